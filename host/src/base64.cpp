@@ -36,8 +36,8 @@ Base64Decoded decode_base64(std::string_view text) {
   for (std::size_t i = 0; i < data_end; ++i) {
     const int value = kTable[static_cast<unsigned char>(text[i])];
     if (value == kInvalid)
-      return failure(position(i) + (text[i] == '=' ? " の「=」の位置が正しくありません"
-                                                   : " に Base64 で使えない文字があります"));
+      return failure(position(i) + (text[i] == '=' ? "の「=」の位置が正しくありません"
+                                                   : "に Base64 で使えない文字があります"));
     bits = (bits << 6) | std::uint32_t(value);
     bit_count += 6;
     if (bit_count >= 8) {
@@ -47,6 +47,6 @@ Base64Decoded decode_base64(std::string_view text) {
     }
   }
   // Padded text ends with 2 or 4 spare bits; a canonical encoder leaves them zero.
-  if (bits != 0) return failure(position(data_end - 1) + " の余りのビットが 0 ではありません");
+  if (bits != 0) return failure(position(data_end - 1) + "の余りのビットが 0 ではありません");
   return out;
 }

@@ -141,9 +141,8 @@ bool embedded_files_have_index() { return is_embedded(std::string(kResourceRoot)
 
 void serve_embedded_files(WebKitWebContext* context) {
   webkit_web_context_register_uri_scheme(context, kScheme, on_request, nullptr, nullptr);
-  // Secure: the pages get a secure context (crypto.randomUUID, storage).
-  // CORS-enabled: module workers and fetch() may load from the scheme.
-  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
-  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  // The pages need a secure context (crypto.randomUUID). Every load is
+  // same-origin, module workers and `crossorigin` scripts included, so the
+  // scheme needs no CORS registration.
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), kScheme);
 }

@@ -60,14 +60,16 @@ async function windowAndPage() {
     equal(window.innerWidth, 1280, 'width');
     equal(window.innerHeight, 860, 'height');
   });
+  await check('the page is a secure context', () => {
+    equal(window.isSecureContext, true, 'isSecureContext');
+    equal(typeof crypto.randomUUID(), 'string', 'crypto.randomUUID()');
+  });
   await check('the host command interface is present', () => {
     equal(typeof window.solneaHost?.invoke, 'function', 'solneaHost.invoke');
     expect(Object.isFrozen(window.solneaHost), 'the interface can be changed by the page');
   });
-  await check('the page renders Japanese text', async () => {
-    await waitFor('Japanese text', () => /[\u3040-\u30ff\u4e00-\u9fff]/.test(document.body?.innerText ?? ''));
-    expect(await testChannel.postMessage({ kind: 'snapshot' }), 'snapshot not written');
-  });
+  await check('the page renders Japanese text', () =>
+    waitFor('Japanese text', () => /[\u3040-\u30ff\u4e00-\u9fff]/.test(document.body?.innerText ?? '')));
 }
 
 const expectedPolicy = {
@@ -139,12 +141,16 @@ async function enginePolicy() {
     }
     await waitFor('a script-src violation', () => violations.some((v) => v.effectiveDirective === 'script-src'), 2000);
   });
-  await check('a network address is refused by the policy', async () => {
-    const { error } = await rejection(fetch('http://127.0.0.1:9/'));
-    expect(error, 'fetch to http://127.0.0.1:9/ succeeded');
-    await waitFor('a connect-src violation', () =>
-      violations.some((v) => v.effectiveDirective === 'connect-src' && v.blockedURI.startsWith('http://127.0.0.1:9')),
-    2000);
+  await check('network addresses are refused by the policy', async () => {
+    // A refused connection also fails the fetch; the violation report shows
+    // that the policy stopped it first.
+    for (const address of ['http://127.0.0.1:9/', 'http://127.0.0.1:8080/']) {
+      const { error } = await rejection(fetch(address));
+      expect(error, `fetch to ${address} succeeded`);
+      await waitFor(`a connect-src violation for ${address}`, () =>
+        violations.some((v) => v.effectiveDirective === 'connect-src' && v.blockedURI.startsWith(address.slice(0, -1))),
+      2000);
+    }
   });
 }
 
@@ -222,6 +228,7 @@ const phases = {
     await enginePolicy();
     await saving();
     await printing();
+    await check('screenshot', async () => expect(await testChannel.postMessage({ kind: 'snapshot' }), 'not written'));
     localStorage.setItem('solnea-host-test', CONFIG.token);
   },
   cancel: cancelled,
