@@ -1,0 +1,33 @@
+// Loads the engine in a fresh worker and reports how the load went. The worker is
+// ended once it has answered: the probe only tells the screens whether the engine works.
+
+import type { EngineStatus } from "./enginePlace";
+import { errorText } from "./protocol";
+import type { EngineWorkerAnswer, EngineWorkerRequest } from "./messages";
+
+/** The part of a Worker the probe uses, so tests can stand in for it. */
+export type EngineWorker = Pick<Worker, "postMessage" | "terminate" | "addEventListener">;
+
+export function probeEngine(createWorker: () => EngineWorker, moduleUrl: string): Promise<EngineStatus> {
+  return new Promise((resolve) => {
+    let worker: EngineWorker;
+    try {
+      worker = createWorker();
+    } catch (error) {
+      resolve({ state: "failed", error: `計算エンジンのワーカーを始められませんでした: ${errorText(error)}` });
+      return;
+    }
+    const finish = (status: EngineStatus) => {
+      worker.terminate();
+      resolve(status);
+    };
+    worker.addEventListener("message", (event: MessageEvent<EngineWorkerAnswer>) => {
+      if (event.data.type === "engineStatus") finish(event.data.status);
+    });
+    worker.addEventListener("error", (event: ErrorEvent) => {
+      finish({ state: "failed", error: event.message || "計算エンジンのワーカーが止まりました。" });
+    });
+    const request: EngineWorkerRequest = { type: "load", moduleUrl };
+    worker.postMessage(request);
+  });
+}
