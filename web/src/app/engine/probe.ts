@@ -6,7 +6,12 @@ import { errorText } from "./protocol";
 import type { EngineWorkerAnswer, EngineWorkerRequest } from "./messages";
 
 /** The part of a Worker the probe uses, so tests can stand in for it. */
-export type EngineWorker = Pick<Worker, "postMessage" | "terminate" | "addEventListener">;
+export interface EngineWorker {
+  postMessage(request: EngineWorkerRequest): void;
+  terminate(): void;
+  addEventListener(type: "message", listener: (event: MessageEvent<EngineWorkerAnswer>) => void): void;
+  addEventListener(type: "error", listener: (event: ErrorEvent) => void): void;
+}
 
 export function probeEngine(createWorker: () => EngineWorker, moduleUrl: string): Promise<EngineStatus> {
   return new Promise((resolve) => {
@@ -21,10 +26,10 @@ export function probeEngine(createWorker: () => EngineWorker, moduleUrl: string)
       worker.terminate();
       resolve(status);
     };
-    worker.addEventListener("message", (event: MessageEvent<EngineWorkerAnswer>) => {
+    worker.addEventListener("message", (event) => {
       if (event.data.type === "engineStatus") finish(event.data.status);
     });
-    worker.addEventListener("error", (event: ErrorEvent) => {
+    worker.addEventListener("error", (event) => {
       finish({ state: "failed", error: event.message || "計算エンジンのワーカーが止まりました。" });
     });
     const request: EngineWorkerRequest = { type: "load", moduleUrl };
