@@ -7,6 +7,8 @@ import { launchChromium, type Browser } from "./browser";
 
 const dist = fileURLToPath(new URL("../dist", import.meta.url));
 const screenshots = fileURLToPath(new URL("../test-results", import.meta.url));
+// Loading the engine takes a moment on a busy machine.
+const patiently = { timeout: 20_000 };
 
 let server: Awaited<ReturnType<typeof startStaticServer>>;
 let browser: Browser;
@@ -33,8 +35,8 @@ describe("the built application in Chromium", () => {
     await page.goto(server.url);
     expect(await page.title()).toBe("教務 Solneaアプリ");
     expect(await page.getAttribute("html", "lang")).toBe("ja");
-    await expect.poll(() => page.getByRole("status").textContent()).toBe("計算エンジン: 準備完了");
-    await expect.poll(() => page.getByRole("navigation", { name: "Solneaアプリ" }).textContent()).toBe("教務 Solneaアプリ");
+    await expect.poll(() => page.getByRole("status").textContent(), patiently).toBe("計算エンジン: 準備完了");
+    expect(await page.getByRole("navigation", { name: "Solneaアプリ" }).textContent()).toBe("教務 Solneaアプリ");
     await mkdir(screenshots, { recursive: true });
     await page.screenshot({ path: `${screenshots}/home.png` });
     expect(errors).toEqual([]);
@@ -49,7 +51,7 @@ describe("the built application in Chromium", () => {
       if (message.type() === "error") logged.push(message.text());
     });
     await page.goto(server.url);
-    await expect.poll(() => page.getByRole("status").textContent()).toBe("計算エンジンを読み込めませんでした");
+    await expect.poll(() => page.getByRole("status").textContent(), patiently).toBe("計算エンジンを読み込めませんでした");
     expect(logged.join("\n")).toContain("HTTP 404");
     await page.close();
   });

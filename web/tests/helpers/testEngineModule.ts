@@ -1,13 +1,15 @@
 // A hand-assembled WebAssembly module that speaks the engine's calling protocol, for
 // testing the loader and the protocol without the real engine:
-//   tt_api_version → `version`; tt_alloc → a fixed buffer at 1024;
+//   _initialize sets the version, as a reactor module sets up its runtime there;
+//   tt_api_version → `version` once initialised; tt_alloc → a fixed buffer at 1024;
 //   tt_validate(ptr, len): the result is the input itself;
 //   tt_generate(ptr, len, attempts): the result is the first `attempts` bytes of the input;
 //   tt_solve: traps.
 
 const I32 = 0x7f;
 const FUNCTIONS = [
-  { name: "tt_api_version", type: 0, body: (version: number) => [0x41, ...signedLeb(version)] },
+  { name: "_initialize", type: 4, body: (version: number) => [0x41, ...signedLeb(version), 0x24, 2] },
+  { name: "tt_api_version", type: 0, body: () => [0x23, 2] },
   { name: "tt_alloc", type: 1, body: () => [0x41, ...signedLeb(1024)] },
   { name: "tt_result_ptr", type: 0, body: () => [0x23, 0] },
   { name: "tt_result_len", type: 0, body: () => [0x23, 1] },
@@ -25,6 +27,7 @@ export function testEngineModule(options: { version?: number; omit?: TestExport[
     [0x60, 1, I32, 1, I32], // (i32) -> i32
     [0x60, 2, I32, I32, 0], // (i32, i32) -> ()
     [0x60, 3, I32, I32, I32, 0], // (i32, i32, i32) -> ()
+    [0x60, 0, 0], // () -> ()
   ];
   const exports = FUNCTIONS.flatMap(({ name }, index) => (omit.includes(name) ? [] : [exportEntry(name, 0, index)]));
   if (!omit.includes("memory")) exports.push(exportEntry("memory", 2, 0));
@@ -32,13 +35,15 @@ export function testEngineModule(options: { version?: number; omit?: TestExport[
     const code = [0, ...body(version), 0x0b]; // no locals, instructions, end
     return [...unsignedLeb(code.length), ...code];
   });
-  const mutableI32Zero = [I32, 1, 0x41, 0, 0x0b];
+  const mutableI32 = (value: number) => [I32, 1, 0x41, ...signedLeb(value), 0x0b];
+  // Without _initialize the version is there from the start.
+  const initialVersion = omit.includes("_initialize") ? version : 0;
   return new Uint8Array([
     0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
     ...section(1, vector(types)),
     ...section(3, vector(FUNCTIONS.map(({ type }) => [type]))),
     ...section(5, vector([[0x00, 1]])), // one page, no maximum
-    ...section(6, vector([mutableI32Zero, mutableI32Zero])), // result address, result length
+    ...section(6, vector([mutableI32(0), mutableI32(0), mutableI32(initialVersion)])), // result address, length; version
     ...section(7, vector(exports)),
     ...section(10, vector(bodies)),
   ]);

@@ -12,6 +12,9 @@ export async function loadEngine(moduleUrl: string, fetchModule: typeof fetch = 
     const response = await fetchModule(moduleUrl);
     if (!response.ok) return failure(`計算エンジンを取得できませんでした（HTTP ${response.status}）。`);
     const { instance } = await WebAssembly.instantiate(await response.arrayBuffer(), {});
+    const { _initialize: initialise } = instance.exports;
+    // A reactor module sets up its C and C++ runtime here; it must run before any other call.
+    if (typeof initialise === "function") initialise();
     return checkExports(instance.exports);
   } catch (error) {
     return failure(`計算エンジンを読み込めませんでした: ${errorText(error)}`);

@@ -16,6 +16,11 @@ describe("loadEngine", () => {
     expect(loaded.ok && loaded.engine.tt_api_version()).toBe(1);
   });
 
+  it("works without a runtime set-up function", async () => {
+    const loaded = await loadEngine(URL_OF_MODULE, serving(testEngineModule({ omit: ["_initialize"] })));
+    expect(loaded.ok).toBe(true);
+  });
+
   it.each([
     ["another interface version", () => serving(testEngineModule({ version: 2 })), "版が画面と合いません（tt_api_version: 2、必要な版: 1）"],
     ["no version function", () => serving(testEngineModule({ omit: ["tt_api_version"] })), "tt_api_version: なし"],
