@@ -1,5 +1,6 @@
 // Loads the engine in a fresh worker and reports how the load went. The worker is
 // ended once it has answered: the probe only tells the screens whether the engine works.
+// A worker that never answers (a fetch that hangs) counts as failed after a while.
 
 import type { EngineStatus } from "./enginePlace";
 import { errorText } from "./protocol";
@@ -13,7 +14,13 @@ export interface EngineWorker {
   addEventListener(type: "error", listener: (event: ErrorEvent) => void): void;
 }
 
-export function probeEngine(createWorker: () => EngineWorker, moduleUrl: string): Promise<EngineStatus> {
+const PROBE_TIMEOUT_MS = 30_000;
+
+export function probeEngine(
+  createWorker: () => EngineWorker,
+  moduleUrl: string,
+  timeoutMs = PROBE_TIMEOUT_MS,
+): Promise<EngineStatus> {
   return new Promise((resolve) => {
     let worker: EngineWorker;
     try {
@@ -23,9 +30,14 @@ export function probeEngine(createWorker: () => EngineWorker, moduleUrl: string)
       return;
     }
     const finish = (status: EngineStatus) => {
+      clearTimeout(timer);
       worker.terminate();
       resolve(status);
     };
+    const timer = setTimeout(
+      () => finish({ state: "failed", error: "計算エンジンの読み込みが終わりませんでした。" }),
+      timeoutMs,
+    );
     worker.addEventListener("message", (event) => {
       if (event.data.type === "engineStatus") finish(event.data.status);
     });

@@ -54,6 +54,16 @@ describe("probeEngine", () => {
     expect(worker.terminate).toHaveBeenCalledOnce();
   });
 
+  it("gives up on a worker that never answers", async () => {
+    vi.useFakeTimers();
+    const worker = new FakeWorker(() => {});
+    const status = probeEngine(() => worker, "app://engine.wasm", 1000);
+    await vi.advanceTimersByTimeAsync(1000);
+    await expect(status).resolves.toEqual({ state: "failed", error: "計算エンジンの読み込みが終わりませんでした。" });
+    expect(worker.terminate).toHaveBeenCalledOnce();
+    vi.useRealTimers();
+  });
+
   it("reports a worker that cannot be created", async () => {
     const status = await probeEngine(() => {
       throw new Error("workers are disabled");
