@@ -1,0 +1,55 @@
+# Solnea — build and test entry points. See README.md for what each target does.
+SHELL := /bin/bash
+JOBS ?= 2
+CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
+
+.PHONY: run test deps engine sanitize wasm web engine-test sanitize-test differential web-test e2e serve bench clean
+
+run: deps engine web serve
+
+# The engine tests run first: they are the quickest to fail.
+test: deps engine-test sanitize-test web-test e2e
+
+deps:
+	@scripts/install-deps
+
+engine:
+	@cmake -S . -B build/native $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/native -j$(JOBS)
+
+sanitize:
+	@cmake -S . -B build/sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON >/dev/null
+	@cmake --build build/sanitize -j$(JOBS) --target engine_tests
+
+wasm:
+	@cmake -S . -B build/wasm-build $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake >/dev/null
+	@cmake --build build/wasm-build -j$(JOBS)
+
+web: wasm
+	@mkdir -p web/public/engine
+	@cp build/wasm/timetable_core.wasm web/public/engine/
+	@cd web && npm run build
+
+engine-test: engine
+	@cd build/native && ctest --output-on-failure
+
+sanitize-test: sanitize
+	@build/sanitize/engine_tests --gtest_brief=1
+
+differential: engine wasm
+	@node engine/tests/differential/run.mjs
+
+web-test: engine wasm
+	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
+
+e2e: web
+	@cd web && npm run e2e
+
+serve: web
+	@cd web && npm run serve
+
+bench: engine
+	@build/bin/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+clean:
+	rm -rf build web/dist
