@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <gtk/gtkunixprint.h>
 
+#include "command_channel.hpp"
+
 namespace test_mode {
 namespace {
 
@@ -33,33 +35,32 @@ void finish(int failure_count) {
 }
 
 void on_snapshot(GObject* view, GAsyncResult* result, gpointer data) {
-  auto* reply = static_cast<WebKitScriptMessageReply*>(data);
-  g_autoptr(GError) error = nullptr;
-  cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  auto* reply = static_cast<Reply*>(data);
+  cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
   const char* path = g_getenv("SOLNEA_TEST_SNAPSHOT");
-  const bool written = surface && path && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+  reply->answer(surface && path && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS);
   if (surface) cairo_surface_destroy(surface);
-  g_autoptr(JSCContext) context = jsc_context_new();
-  g_autoptr(JSCValue) answer = jsc_value_new_boolean(context, written);
-  webkit_script_message_reply_return_value(reply, answer);
-  webkit_script_message_reply_unref(reply);
+  delete reply;
 }
 
 // Messages of the test script: { kind: "log", text }, { kind: "snapshot" },
 // { kind: "done", failures }.
-gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* raw_reply,
                     gpointer view) {
+  auto* reply = new Reply(raw_reply, jsc_value_get_context(message));
   const std::string kind = member(message, "kind");
   if (kind == "snapshot") {
     webkit_web_view_get_snapshot(WEBKIT_WEB_VIEW(view), WEBKIT_SNAPSHOT_REGION_VISIBLE,
-                                 WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot,
-                                 webkit_script_message_reply_ref(reply));
+                                 WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, reply);
     return TRUE;
   }
   if (kind == "log") print_line(member(message, "text"));
-  if (kind == "done") finish(std::stoi(member(message, "failures")));
-  g_autoptr(JSCValue) answer = jsc_value_new_null(jsc_value_get_context(message));
-  webkit_script_message_reply_return_value(reply, answer);
+  if (kind == "done") {
+    g_autoptr(JSCValue) count = jsc_value_object_get_property(message, "failures");
+    finish(jsc_value_is_number(count) ? jsc_value_to_int32(count) : 1);
+  }
+  reply->answer_nothing();
+  delete reply;
   return TRUE;
 }
 
