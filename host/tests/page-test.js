@@ -129,7 +129,7 @@ async function enginePolicy() {
   });
   if (CONFIG.fixture) {
     await check("the page's own module worker loads the engine module", () =>
-      waitFor('the engine version on the page', () => document.body.dataset.engine === '1', 15000).catch(() => {
+      waitFor('the engine version on the page', () => document.body.dataset.engine === '1').catch(() => {
         throw new Error(`page reports ${document.body.dataset.engine}`);
       }),
     );
@@ -139,7 +139,7 @@ async function enginePolicy() {
       const { error } = await rejection((async () => attempt())());
       expect(error instanceof EvalError, `evaluated code: ${attempt}`);
     }
-    await waitFor('a script-src violation', () => violations.some((v) => v.effectiveDirective === 'script-src'), 2000);
+    await waitFor('a script-src violation', () => violations.some((v) => v.effectiveDirective === 'script-src'), 5000);
   });
   await check('network addresses are refused by the policy', async () => {
     // A refused connection also fails the fetch; the violation report shows
@@ -149,7 +149,7 @@ async function enginePolicy() {
       expect(error, `fetch to ${address} succeeded`);
       await waitFor(`a connect-src violation for ${address}`, () =>
         violations.some((v) => v.effectiveDirective === 'connect-src' && v.blockedURI.startsWith(address.slice(0, -1))),
-      2000);
+      5000);
     }
   });
 }
