@@ -29,6 +29,11 @@ std::string member(JSCValue* message, const char* name) {
   return text;
 }
 
+int number(JSCValue* message, const char* name) {
+  g_autoptr(JSCValue) value = jsc_value_object_get_property(message, name);
+  return jsc_value_to_int32(value);
+}
+
 void finish(int failure_count) {
   failures = failure_count;
   g_application_quit(g_application_get_default());
@@ -44,7 +49,8 @@ void on_snapshot(GObject* view, GAsyncResult* result, gpointer data) {
 }
 
 // Messages of the test script: { kind: "log", text }, { kind: "snapshot" },
-// { kind: "done", failures }.
+// { kind: "resize", width, height } (as the user dragging the window's
+// edge), { kind: "done", failures }.
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* raw_reply,
                     gpointer view) {
   auto* reply = new Reply(raw_reply, jsc_value_get_context(message));
@@ -54,11 +60,12 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
                                  WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, reply);
     return TRUE;
   }
-  if (kind == "log") print_line(member(message, "text"));
-  if (kind == "done") {
-    g_autoptr(JSCValue) count = jsc_value_object_get_property(message, "failures");
-    finish(jsc_value_is_number(count) ? jsc_value_to_int32(count) : 1);
+  if (kind == "resize") {
+    GtkWindow* window = GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+    gtk_window_resize(window, number(message, "width"), number(message, "height"));
   }
+  if (kind == "log") print_line(member(message, "text"));
+  if (kind == "done") finish(number(message, "failures"));
   reply->answer_nothing();
   delete reply;
   return TRUE;

@@ -60,6 +60,18 @@ async function windowAndPage() {
     equal(window.innerWidth, 1280, 'width');
     equal(window.innerHeight, 860, 'height');
   });
+  await check('the window keeps its minimum size of 720 x 520', async () => {
+    const resized = (width, height) => new Promise((resolve) => {
+      addEventListener('resize', resolve, { once: true });
+      testChannel.postMessage({ kind: 'resize', width, height });
+    });
+    await resized(300, 200);
+    await waitFor('the window to settle', () => innerWidth < 1280, 5000);
+    equal(innerWidth, 720, 'width');
+    equal(innerHeight, 520, 'height');
+    await resized(1280, 860);
+    await waitFor('the window to grow back', () => innerWidth === 1280 && innerHeight === 860, 5000);
+  });
   await check('the page is a secure context', () => {
     equal(window.isSecureContext, true, 'isSecureContext');
     equal(typeof crypto.randomUUID(), 'string', 'crypto.randomUUID()');
