@@ -29,9 +29,9 @@ std::string member(JSCValue* message, const char* name) {
   return text;
 }
 
-int number(JSCValue* message, const char* name) {
+int number(JSCValue* message, const char* name) {  // -1 when missing
   g_autoptr(JSCValue) value = jsc_value_object_get_property(message, name);
-  return jsc_value_to_int32(value);
+  return jsc_value_is_number(value) ? jsc_value_to_int32(value) : -1;
 }
 
 void finish(int failure_count) {
