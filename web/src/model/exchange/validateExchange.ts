@@ -34,7 +34,7 @@ export function validateExchangeText(text: string): ExchangeValidation {
     return refused(`format が「${EXCHANGE_FORMAT}」ではありません。時間割の受け渡しファイルではないようです。`);
   }
   const version = member(file, "version");
-  if (typeof version === "number" && version > EXCHANGE_VERSION) {
+  if (isIntegral(version) && version > EXCHANGE_VERSION) {
     return refused(
       `新しい版のファイルです（version ${version}）。このアプリは version ${EXCHANGE_VERSION} までしか読めません。アプリを更新してください。`,
     );
@@ -84,5 +84,6 @@ function withoutByteOrderMark(text: string): string {
  * written and becomes U+FFFD; a text read from a file never has one.
  */
 function asEngineReadsIt(text: string): string {
+  if (!/[\uD800-\uDFFF]/.test(text)) return text;
   return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
 }
