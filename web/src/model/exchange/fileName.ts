@@ -6,16 +6,15 @@ const UNSAFE_CHARACTERS = /[\\/:*?"<>|\u0000-\u001f\u007f]/g;
 // Windows drops trailing dots and blanks silently, which would change the extension.
 const TRAILING_DOTS_AND_BLANKS = /[.\s]+$/u;
 
-const localDate = new Intl.DateTimeFormat("ja-JP", { year: "numeric", month: "2-digit", day: "2-digit" });
-
 /** "南高校-20260401.timetable.json" */
 export function proposedFileName(schoolName: string, moment: Date): string {
   const safe = schoolName.replace(UNSAFE_CHARACTERS, "_").trim().replace(TRAILING_DOTS_AND_BLANKS, "").trim();
   return `${safe || "timetable"}-${compactDate(moment)}.timetable.json`;
 }
 
-/** YYYYMMDD in the local time zone. */
+/** YYYYMMDD in the local time zone (made per call: the zone may change while the app runs). */
 function compactDate(moment: Date): string {
+  const localDate = new Intl.DateTimeFormat("ja-JP", { year: "numeric", month: "2-digit", day: "2-digit" });
   const parts = new Map(localDate.formatToParts(moment).map(({ type, value }) => [type, value]));
   return `${parts.get("year")}${parts.get("month")}${parts.get("day")}`;
 }
