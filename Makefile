@@ -3,12 +3,12 @@ SHELL := /bin/bash
 JOBS ?= 2
 CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
 
-.PHONY: run test deps engine sanitize wasm engine-test sanitize-test differential bench clean
+.PHONY: run test deps engine sanitize wasm engine-test sanitize-test web-test differential bench clean
 
 run: deps engine wasm
 	@echo "engine: build/bin/solnea-engine, module: build/wasm/timetable_core.wasm"
 
-test: deps engine-test sanitize-test wasm
+test: deps engine-test sanitize-test wasm web-test
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,10 @@ wasm:
 
 engine-test: engine
 	@cd build/native && ctest --output-on-failure
+
+# The web tests compare the built-in fallbacks with the real engine, so they need both builds.
+web-test: engine wasm
+	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
 
 sanitize-test: sanitize
 	@build/sanitize/engine_tests --gtest_brief=1

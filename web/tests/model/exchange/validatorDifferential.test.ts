@@ -5,11 +5,14 @@
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
+import { isDeepStrictEqual } from "node:util";
 import { beforeAll, describe, expect, it } from "vitest";
 import { loadEngine } from "../../../src/app/engine/load";
 import { callOperation, type EngineExports } from "../../../src/app/engine/protocol";
-import { validateExchangeText } from "../../../src/model/exchange";
-import { textOf, VALIDATION_CORPUS } from "./validationCorpus";
+import { validateExchangeText, writeExchangeDocument } from "../../../src/model/exchange";
+import { sampleSchool } from "../../helpers/sampleSchool";
+import { mutatedFiles } from "./mutatedFiles";
+import { smallFile, textOf, VALIDATION_CORPUS } from "./validationCorpus";
 
 const root = path.resolve(import.meta.dirname, "../../../..");
 const engineBin = process.env.SOLNEA_ENGINE_BIN ?? path.join(root, "build/bin/solnea-engine");
@@ -45,6 +48,21 @@ describe.skipIf(missing.length > 0 && !required)("built-in validator against the
       expect(module).toEqual({ ok: true, value: native });
       expect(asEnvelope(validateExchangeText(textOf(input)))).toEqual(native);
     }, 30_000); // the 10 MB texts take the native engine a few seconds
+  });
+
+  describe.runIf(missing.length === 0)("on damaged files", () => {
+    // The neutral part only: damage inside the extensions would change no result.
+    const sources = [smallFile(), { ...writeExchangeDocument(sampleSchool(), new Date(0)), extensions: {} }];
+
+    it("gives the module's result for each of 500 seeded damaged files", async () => {
+      const loaded = await loadEngine(pathToUrl(modulePath), async () => new Response(readFileSync(modulePath)));
+      if (!loaded.ok) throw new Error(loaded.error);
+      const disagreements = mutatedFiles(sources, 500, 20260401).filter(({ text }) => {
+        const module = callOperation(loaded.engine, "tt_validate", text);
+        return !isDeepStrictEqual(module, { ok: true, value: asEnvelope(validateExchangeText(text)) });
+      });
+      expect(disagreements).toEqual([]);
+    });
   });
 });
 
