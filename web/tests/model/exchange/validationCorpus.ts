@@ -87,6 +87,30 @@ export const VALID_FILES: ValidationCase[] = [
   { name: "a number that underflows to 0", input: smallFileWith({ extensions: { tiny: 1 } }).replace('"tiny":1', '"tiny":1e-400'), errors: [] },
   { name: "escaped surrogate pairs", input: smallFileWith({ name: "x" }).replace('"x"', '"\\ud842\\udfb7"'), errors: [] },
   { name: "a text of exactly the size limit", input: paddedTo(MAX_TEXT_LENGTH), errors: [] },
+  {
+    name: "a day of 2^63 periods",
+    input: smallFileWith({}).replace('"periods":6', '"periods":9223372036854775808'),
+    errors: [],
+  },
+  { name: "a byte-order mark and a text one unit under the limit", input: "\uFEFF" + paddedTo(MAX_TEXT_LENGTH - 1), errors: [] },
+  {
+    name: "numbers that round to integers and ids written with escapes",
+    input: smallFileWith({})
+      .replace('"period":1', '"period":1.00000000000000000001')
+      .replace('"id":"mon"', '"id":"\\u006d\\u006fn"')
+      .replace('"version":1', '"version":1e0'),
+    errors: [],
+  },
+  {
+    name: "ids that are names of object members in JavaScript",
+    input: smallFileWith({
+      teachers: [{ id: "constructor", name: "x" }, { id: "__proto__", name: "y" }],
+      lessons: [lesson("l1", { teacherIds: ["constructor", "__proto__"] })],
+      blocks: [{ teacherId: "__proto__", day: "mon", period: 2 }],
+      extensions: JSON.parse('{"__proto__":{"x":1},"toString":1}'),
+    }),
+    errors: [],
+  },
 ];
 
 const TOO_LARGE = "ファイルが大きすぎます（10MB を超えています）。";
@@ -112,6 +136,12 @@ export const REFUSED_AT_ONCE: ValidationCase[] = [
   { name: "an escaped low surrogate alone", input: '{"name":"a\\udc00"}', errors: [NOT_JSON] },
   { name: "a high surrogate followed by another escape", input: '{"name":"\\ud800\\u0041"}', errors: [NOT_JSON] },
   { name: "a raw control character in a string", input: '{"name":"a\tb"}', errors: [NOT_JSON] },
+  { name: "a byte-order mark and a text at the limit", input: "\uFEFF" + paddedTo(MAX_TEXT_LENGTH), errors: [TOO_LARGE] },
+  { name: "a member named twice inside a lesson", input: smallFileWith({ lessons: [lesson("l1")] }).replace('"linkId":null', '"linkId":null,"day":"tue"'), errors: [NOT_JSON] },
+  { name: "the empty member name twice", input: '{"":1,"":2}', errors: [NOT_JSON] },
+  { name: "__proto__ twice", input: '{"__proto__":1,"__proto__":2}', errors: [NOT_JSON] },
+  { name: "a no-break space between members", input: '{"format":\u00a0"timetable-exchange"}', errors: [NOT_JSON] },
+  { name: "a form feed between members", input: '{"format":\f"timetable-exchange"}', errors: [NOT_JSON] },
   { name: "a list at the top", input: "[]", errors: [NOT_OBJECT] },
   { name: "null at the top", input: "null", errors: [NOT_OBJECT] },
   { name: "no format", input: smallFileWith({ format: undefined }), errors: [NOT_FORMAT] },
@@ -119,6 +149,7 @@ export const REFUSED_AT_ONCE: ValidationCase[] = [
   { name: "version 2", input: smallFileWith({ version: 2 }), errors: [newer("2")] },
   { name: "version 3.0", input: smallFileWith({ version: 7 }).replace('"version":7', '"version":3.0'), errors: [newer("3")] },
   { name: "version 10^21", input: smallFileWith({ version: 1e21 }), errors: [newer("1e+21")] },
+  { name: "version 2^64 − 1", input: '{"format":"timetable-exchange","version":18446744073709551615}', errors: [newer("18446744073709552000")] },
   { name: "version 2 before the other faults", input: smallFileWith({ version: 2, days: null }), errors: [newer("2")] },
 ];
 
@@ -210,6 +241,7 @@ export const ERROR_LISTS: ValidationCase[] = [
         lesson("l4", { day: "tue", period: -2 }),
         lesson("l5", { period: 1e21 }),
         lesson("l6", { day: "Mon" }),
+        lesson("l7", { period: -1 }),
       ],
       blocks: [{ teacherId: "t1", day: "sun", period: 1 }, { teacherId: "t1", day: "tue", period: 5 }],
     }),
@@ -220,8 +252,21 @@ export const ERROR_LISTS: ValidationCase[] = [
       "授業 l4 の時限 -2 が範囲外です。曜日 tue は 1〜4 限にしてください。",
       "授業 l5 の時限 1e+21 が範囲外です。曜日 mon は 1〜6 限にしてください。",
       "授業 l6 が、存在しない曜日 Mon を指しています。",
+      "授業 l7 の時限 -1 が範囲外です。曜日 mon は 1〜6 限にしてください。",
       "ブロック 1 番目（教員 t1） が、存在しない曜日 sun を指しています。",
       "ブロック 2 番目（教員 t1） の時限 5 が範囲外です。曜日 tue は 1〜4 限にしてください。",
+    ],
+  },
+  {
+    name: "periods beyond what 64 bits hold, and minus zero",
+    input: smallFileWith({ lessons: [lesson("l1", { period: 7 }), lesson("l2", { period: 8 }), lesson("l3", { period: 9 })], blocks: [] })
+      .replace('"period":9', '"period":-0')
+      .replace('"period":7', '"period":9223372036854775808')
+      .replace('"period":8', '"period":-18446744073709551617'),
+    errors: [
+      "授業 l1 の時限 9223372036854776000 が範囲外です。曜日 mon は 1〜6 限にしてください。",
+      "授業 l2 の時限 -18446744073709552000 が範囲外です。曜日 mon は 1〜6 限にしてください。",
+      "授業 l3 の時限 0 が範囲外です。曜日 mon は 1〜6 限にしてください。",
     ],
   },
   {
