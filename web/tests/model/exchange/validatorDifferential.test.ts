@@ -17,7 +17,7 @@ import { smallFile, textOf, VALIDATION_CORPUS } from "./validationCorpus";
 const root = path.resolve(import.meta.dirname, "../../../..");
 const engineBin = process.env.SOLNEA_ENGINE_BIN ?? path.join(root, "build/bin/solnea-engine");
 const modulePath = process.env.SOLNEA_WASM ?? path.join(root, "build/wasm/timetable_core.wasm");
-const engineCorpus = path.join(root, "engine/tests/differential/corpus/validate");
+const engineCorpus = process.env.SOLNEA_VALIDATE_CORPUS ?? path.join(root, "engine/tests/differential/corpus/validate");
 const missing = [engineBin, modulePath].filter((file) => !existsSync(file));
 const required = process.env.SOLNEA_REQUIRE_ENGINE === "1";
 
