@@ -3,12 +3,12 @@ SHELL := /bin/bash
 JOBS ?= 2
 CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
 
-.PHONY: run test deps engine sanitize wasm engine-test sanitize-test web-test differential bench clean
+.PHONY: run test deps engine sanitize wasm web engine-test sanitize-test differential web-test e2e serve bench clean
 
-run: deps engine wasm
-	@echo "engine: build/bin/solnea-engine, module: build/wasm/timetable_core.wasm"
+run: deps engine web serve
 
-test: deps engine-test sanitize-test wasm web-test
+# The engine tests run first: they are the quickest to fail.
+test: deps engine-test sanitize-test web-test e2e
 
 deps:
 	@scripts/install-deps
@@ -25,18 +25,28 @@ wasm:
 	@cmake -S . -B build/wasm-build $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake >/dev/null
 	@cmake --build build/wasm-build -j$(JOBS)
 
+web: wasm
+	@mkdir -p web/public/engine
+	@cp build/wasm/timetable_core.wasm web/public/engine/
+	@cd web && npm run build
+
 engine-test: engine
 	@cd build/native && ctest --output-on-failure
-
-# The web tests compare the built-in fallbacks with the real engine, so they need both builds.
-web-test: engine wasm
-	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
 
 sanitize-test: sanitize
 	@build/sanitize/engine_tests --gtest_brief=1
 
 differential: engine wasm
 	@node engine/tests/differential/run.mjs
+
+web-test: engine wasm
+	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
+
+e2e: web
+	@cd web && npm run e2e
+
+serve: web
+	@cd web && npm run serve
 
 bench: engine
 	@build/bin/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
