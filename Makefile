@@ -9,7 +9,7 @@ run: deps engine web host
 	@build/bin/solnea
 
 # The engine tests run first: they are the quickest to fail.
-test: deps engine-test sanitize-test web-test e2e host-test
+test: deps engine-test sanitize-test differential web-test e2e host-test
 
 deps:
 	@scripts/install-deps
