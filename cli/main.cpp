@@ -28,6 +28,7 @@ struct Command {
 
 // Every working operation except generate, which takes an attempt count.
 const std::vector<Command> commands = {
+    {"problem-from-store", tt_problem_from_store},
 };
 
 int usage() {
