@@ -124,7 +124,7 @@ void EventMaker::check_group_fixed(const std::vector<size_t>& members, const Fix
 
 void EventMaker::place_fixed(const std::string& id, const std::vector<uint32_t>& sessions, const Fixed& fixed,
                              std::vector<bool>& used) {
-  for (const Run& run : runs_of(fixed.slots)) {
+  for (const PeriodRun& run : runs_of(fixed.slots)) {
     RunCover cover = cover_run(run, sessions, used);
     for (const Covering& covering : cover.coverings) add_placement(id, run, covering, true);
     for (uint32_t k = run.length - cover.uncovered; k < run.length; ++k) {
@@ -149,12 +149,12 @@ void EventMaker::place_saved(const std::string& id, const std::vector<size_t>& m
       if (at && skip.insert(*at).second) cells.push_back(*at);
     }
   }
-  for (const Run& run : runs_of(std::move(cells))) {
+  for (const PeriodRun& run : runs_of(std::move(cells))) {
     for (const Covering& covering : cover_run(run, sessions, used).coverings) add_placement(id, run, covering, false);
   }
 }
 
-void EventMaker::add_placement(const std::string& id, const Run& run, const Covering& covering, bool fixed) {
+void EventMaker::add_placement(const std::string& id, const PeriodRun& run, const Covering& covering, bool fixed) {
   json::Ordered placement = json::Ordered::object();
   placement["eventId"] = id;
   placement["session"] = covering.session;

@@ -35,7 +35,7 @@ class EventMaker {
                    std::vector<bool>& used);
   void place_saved(const std::string& id, const std::vector<size_t>& members, const std::vector<uint32_t>& sessions,
                    const Fixed& fixed, std::vector<bool>& used);
-  void add_placement(const std::string& id, const Run& run, const Covering& covering, bool fixed);
+  void add_placement(const std::string& id, const PeriodRun& run, const Covering& covering, bool fixed);
 
   const std::vector<Item>& items_;
   const SavedCells* saved_;

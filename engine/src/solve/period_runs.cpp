@@ -19,10 +19,10 @@ size_t pick_session(const std::vector<uint32_t>& sessions, const std::vector<boo
 
 }  // namespace
 
-std::vector<Run> runs_of(std::vector<DayPeriod> periods) {
+std::vector<PeriodRun> runs_of(std::vector<DayPeriod> periods) {
   std::sort(periods.begin(), periods.end());
   periods.erase(std::unique(periods.begin(), periods.end()), periods.end());
-  std::vector<Run> runs;
+  std::vector<PeriodRun> runs;
   for (const DayPeriod& p : periods) {
     // 64-bit sum: a run may end at the last of 4294967295 periods.
     if (!runs.empty() && runs.back().day == p.day &&
@@ -32,11 +32,11 @@ std::vector<Run> runs_of(std::vector<DayPeriod> periods) {
       runs.push_back({p.day, p.period, 1});
     }
   }
-  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.length > b.length; });
+  std::stable_sort(runs.begin(), runs.end(), [](const PeriodRun& a, const PeriodRun& b) { return a.length > b.length; });
   return runs;
 }
 
-RunCover cover_run(const Run& run, const std::vector<uint32_t>& sessions, std::vector<bool>& used) {
+RunCover cover_run(const PeriodRun& run, const std::vector<uint32_t>& sessions, std::vector<bool>& used) {
   RunCover cover;
   uint32_t done = 0;
   while (done < run.length) {

@@ -16,7 +16,7 @@ struct DayPeriod {
   auto operator<=>(const DayPeriod&) const = default;
 };
 
-struct Run {
+struct PeriodRun {
   uint32_t day;
   uint32_t first;   // first period
   uint32_t length;  // consecutive periods from `first`
@@ -24,7 +24,7 @@ struct Run {
 
 // `runs_of`: the distinct periods joined into maximal runs, longest first,
 // then by day, then by first period (long runs claim long sessions first).
-std::vector<Run> runs_of(std::vector<DayPeriod> periods);
+std::vector<PeriodRun> runs_of(std::vector<DayPeriod> periods);
 
 struct Covering {
   size_t session;   // index into the event's sessions
@@ -39,6 +39,6 @@ struct RunCover {
 // `cover_run`: covers the run from its start with unused sessions, marking
 // them used: a session that fills exactly what is left, else the longest
 // that fits; stops when none fits.
-RunCover cover_run(const Run& run, const std::vector<uint32_t>& sessions, std::vector<bool>& used);
+RunCover cover_run(const PeriodRun& run, const std::vector<uint32_t>& sessions, std::vector<bool>& used);
 
 }  // namespace tt::solve
