@@ -5,16 +5,16 @@
 namespace tt::solve {
 namespace {
 
-// The unused session to place where `left` periods of a run remain, or
-// sessions.size() when none fits.
+// The unused session to place where `left` periods of a run remain: the
+// longest that fits, the first of equal ones (so a session filling exactly
+// what is left wins), or sessions.size() when none fits.
 size_t pick_session(const std::vector<uint32_t>& sessions, const std::vector<bool>& used, uint32_t left) {
-  size_t longest = sessions.size();
+  size_t best = sessions.size();
   for (size_t s = 0; s < sessions.size(); ++s) {
     if (used[s] || sessions[s] > left) continue;
-    if (sessions[s] == left) return s;
-    if (longest == sessions.size() || sessions[s] > sessions[longest]) longest = s;
+    if (best == sessions.size() || sessions[s] > sessions[best]) best = s;
   }
-  return longest;
+  return best;
 }
 
 }  // namespace

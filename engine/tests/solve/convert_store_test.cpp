@@ -323,7 +323,8 @@ TEST(ProblemFromStore, WithoutDaysEveryFixedSlotIsOutOfRange) {
 TEST(ProblemFromStore, KeptCellsSkipWhatDoesNotFit) {
   const std::string store = store_with(
       R"([{"id": "a", "weeklyPeriods": 3, "sessionLengths": [2, 1], "fixedSlots": [{"day": "tue", "period": 1}]},
-          {"id": "b", "weeklyPeriods": 1}])",
+          {"id": "b", "weeklyPeriods": 1},
+          {"id": "c", "weeklyPeriods": 2, "fixedSlots": [{"day": "mon", "period": 1}]}])",
       R"("timetable": [
         {"assignmentId": "a", "slot": {"day": "tue", "period": 1}},
         {"assignmentId": "a", "slot": {"day": "mon", "period": 2}},
@@ -335,15 +336,18 @@ TEST(ProblemFromStore, KeptCellsSkipWhatDoesNotFit) {
         {"assignmentId": "a"},
         {"slot": {"day": "mon", "period": 1}},
         {"assignmentId": "zzz", "slot": {"day": "mon", "period": 1}},
-        {"assignmentId": "b", "slot": {"day": "tue", "period": 4.0}}])");
+        {"assignmentId": "b", "slot": {"day": "tue", "period": 4.0}},
+        {"assignmentId": "c", "slot": {"day": "mon", "period": 1}}])");
   json::Ordered problem = convert(store, true);
   EXPECT_EQ(json::dump(problem["placements"]), compact(R"([
     {"eventId": "a", "session": 1, "day": "tue", "period": 1, "fixed": true},
     {"eventId": "a", "session": 0, "day": "mon", "period": 2, "fixed": false},
-    {"eventId": "b", "session": 0, "day": "tue", "period": 4, "fixed": false}])"));
+    {"eventId": "b", "session": 0, "day": "tue", "period": 4, "fixed": false},
+    {"eventId": "c", "session": 0, "day": "mon", "period": 1, "fixed": true}])"));
   EXPECT_EQ(json::dump(problem["notes"]), "[]");
   EXPECT_EQ(json::dump(convert(store, false)["placements"]), compact(R"([
-    {"eventId": "a", "session": 1, "day": "tue", "period": 1, "fixed": true}])"));
+    {"eventId": "a", "session": 1, "day": "tue", "period": 1, "fixed": true},
+    {"eventId": "c", "session": 0, "day": "mon", "period": 1, "fixed": true}])"));
 }
 
 TEST(ProblemFromStore, ResourcesAndEventFields) {
