@@ -24,7 +24,7 @@ ProblemDays problem_days(const json::Ordered& periods_per_day) {
 json::Ordered unavailable_slots(const json::Ordered& teacher) {
   json::Ordered list = json::Ordered::array();
   for (const StoreSlot& slot : slots(teacher, "unavailableSlots")) {
-    if (slot.period > 4294967295.0) continue;
+    if (slot.period > max_count) continue;
     json::Ordered entry = json::Ordered::object();
     entry["day"] = slot.day;
     entry["period"] = static_cast<uint32_t>(slot.period);
@@ -66,8 +66,8 @@ SavedCells saved_cells(const json::Ordered& store) {
   return cells;
 }
 
-json::Ordered assemble(const json::Ordered& store, ProblemDraft& draft) {
-  const std::string* school = string_member(*member(store, "settings"), "schoolName");
+json::Ordered assemble(const json::Ordered& settings, ProblemDraft& draft) {
+  const std::string* school = string_member(settings, "schoolName");
   json::Ordered problem = json::Ordered::object();
   problem["format"] = "timetable-problem";
   problem["version"] = 1;
@@ -96,7 +96,7 @@ StoreConversion problem_from_store_with(const json::Ordered& store, bool keep_ti
   SavedCells saved = keep_timetable ? saved_cells(store) : SavedCells();
   EventMaker events(items, keep_timetable ? &saved : nullptr, draft);
   for (const std::vector<size_t>& members : plans) events.add(members);
-  return {assemble(store, draft), ""};
+  return {assemble(*settings, draft), ""};
 }
 
 std::string problem_from_store_json(std::string_view text) {

@@ -16,10 +16,17 @@ EventMaker::EventMaker(const std::vector<Item>& items, const SavedCells* saved, 
 }
 
 void EventMaker::add(const std::vector<size_t>& members) {
-  const Item& leader = items_[members.front()];
+  const std::vector<uint32_t>& sessions = items_[members.front()].sessions;
   std::string id = event_id(members);
-  json::Ordered event = json::Ordered::object();
-  event["id"] = id;
+  draft_.events.push_back(event_json(id, members));
+  Fixed fixed = fixed_slots(members);
+  if (members.size() > 1) check_group_fixed(members, fixed);
+  std::vector<bool> used(sessions.size(), false);
+  place_fixed(id, sessions, fixed, used);
+  if (saved_ != nullptr) place_saved(id, members, sessions, fixed, used);
+}
+
+json::Ordered EventMaker::event_json(const std::string& id, const std::vector<size_t>& members) {
   std::string subject;
   std::unordered_set<std::string> subjects;
   json::Ordered member_ids = json::Ordered::array();
@@ -32,18 +39,14 @@ void EventMaker::add(const std::vector<size_t>& members) {
     member_ids.push_back(item.id);
     allow_same_day = allow_same_day || item.allow_same_day;
   }
+  json::Ordered event = json::Ordered::object();
+  event["id"] = id;
   if (!subject.empty()) event["subject"] = subject;
   event["resources"] = event_resources(members);
-  event["sessions"] = leader.sessions;
+  event["sessions"] = items_[members.front()].sessions;
   event["allowSameDay"] = allow_same_day;
   event["members"] = std::move(member_ids);
-  draft_.events.push_back(std::move(event));
-
-  Fixed fixed = fixed_slots(members);
-  if (members.size() > 1) check_group_fixed(members, fixed);
-  std::vector<bool> used(leader.sessions.size(), false);
-  place_fixed(id, leader.sessions, fixed, used);
-  if (saved_ != nullptr) place_saved(id, members, leader.sessions, fixed, used);
+  return event;
 }
 
 // A linked group's event is "link:" + its name, lengthened with "#" until no

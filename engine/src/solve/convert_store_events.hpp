@@ -28,6 +28,7 @@ class EventMaker {
   struct Fixed;
 
   std::string event_id(const std::vector<size_t>& members);
+  json::Ordered event_json(const std::string& id, const std::vector<size_t>& members);
   json::Ordered event_resources(const std::vector<size_t>& members);
   Fixed fixed_slots(const std::vector<size_t>& members);
   void check_group_fixed(const std::vector<size_t>& members, const Fixed& fixed);

@@ -1,6 +1,7 @@
 #include "period_runs.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tt::solve {
 namespace {
@@ -32,7 +33,9 @@ std::vector<PeriodRun> runs_of(std::vector<DayPeriod> periods) {
       runs.push_back({p.day, p.period, 1});
     }
   }
-  std::stable_sort(runs.begin(), runs.end(), [](const PeriodRun& a, const PeriodRun& b) { return a.length > b.length; });
+  std::sort(runs.begin(), runs.end(), [](const PeriodRun& a, const PeriodRun& b) {
+    return std::tuple(b.length, a.day, a.first) < std::tuple(a.length, b.day, b.first);
+  });
   return runs;
 }
 

@@ -7,8 +7,6 @@
 namespace tt::solve {
 namespace {
 
-constexpr double max_count = 4294967295.0;
-
 // The strings of `list` in order, repeats removed; empty strings only when
 // `keep_empty`.
 std::vector<std::string> distinct_strings(const json::Ordered& list, bool keep_empty) {
@@ -60,7 +58,7 @@ uint32_t count(const json::Ordered* value) {
              : value->is_number_integer() ? static_cast<double>(value->get<int64_t>())
                                           : value->get<double>();
   if (!(n > 0)) return 0;
-  return static_cast<uint32_t>(std::floor(std::min(n, max_count)));
+  return static_cast<uint32_t>(std::floor(std::min(n, double{max_count})));
 }
 
 std::optional<StoreSlot> slot_of(const json::Ordered& value) {

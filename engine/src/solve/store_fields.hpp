@@ -29,6 +29,9 @@ const std::string* string_member(const json::Ordered& object, const char* key);
 // Member `key` of `object` when it is a list; else nullptr.
 const json::Ordered* list_member(const json::Ordered& object, const char* key);
 
+// The largest count the store can give (periods of a day, weekly periods).
+inline constexpr uint32_t max_count = 4294967295u;
+
 // The value as an integral number of at least 1, else nothing.
 std::optional<double> positive_integral(const json::Ordered& value);
 
