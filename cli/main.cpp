@@ -30,6 +30,7 @@ struct Command {
 const std::vector<Command> commands = {
     {"validate", tt_validate},
     {"conflicts", tt_conflicts},
+    {"problem-from-store", tt_problem_from_store},
     {"problem-from-exchange", tt_problem_from_exchange},
 };
 
