@@ -32,6 +32,7 @@ const std::vector<Command> commands = {
     {"conflicts", tt_conflicts},
     {"problem-from-store", tt_problem_from_store},
     {"problem-from-exchange", tt_problem_from_exchange},
+    {"solve-precheck", tt_solve_precheck},
 };
 
 int usage() {
