@@ -1,0 +1,31 @@
+// The generator: runs attempts until one places everything (or the attempt
+// count is used up), keeps the best, verifies it and reports it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generate/store.hpp"
+#include "generate/verify.hpp"
+
+namespace tt::generate {
+
+struct GenerationResult {
+  std::vector<Cell> timetable;  // slot order, then lesson order
+  std::vector<std::string> warnings;
+  int64_t required_periods = 0;
+  int64_t placed_periods = 0;
+  int64_t unplaced_periods = 0;
+  uint32_t attempts_run = 0;
+  std::vector<Violation> violations;
+};
+
+// `attempts` is the maximum number of attempts; 0 counts as 1.
+GenerationResult generate(const StoreRecords& store, uint32_t attempts);
+
+// The text form behind tt_generate.
+std::string generate_json(std::string_view input, uint32_t attempts);
+
+}  // namespace tt::generate
