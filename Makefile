@@ -3,12 +3,12 @@ SHELL := /bin/bash
 JOBS ?= 2
 CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
 
-.PHONY: run test deps engine sanitize wasm engine-test sanitize-test differential bench clean
+.PHONY: run test deps engine sanitize wasm engine-test sanitize-test web-test differential bench clean
 
 run: deps engine wasm
 	@echo "engine: build/bin/solnea-engine, module: build/wasm/timetable_core.wasm"
 
-test: deps engine-test sanitize-test wasm
+test: deps engine-test sanitize-test wasm web-test
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,10 @@ engine-test: engine
 
 sanitize-test: sanitize
 	@build/sanitize/engine_tests --gtest_brief=1
+
+# The web unit tests; those comparing with the engine must not skip when it is missing.
+web-test: engine wasm
+	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
 
 differential: engine wasm
 	@node engine/tests/differential/run.mjs

@@ -10,7 +10,7 @@ export interface Hash {
   readonly power: number;
 }
 
-export const EMPTY_HASH: Hash = { value: 0, power: 1 };
+const EMPTY_HASH: Hash = { value: 0, power: 1 };
 
 /** The hash of `a` followed by `b`. */
 export function joinHash(a: Hash, b: Hash): Hash {

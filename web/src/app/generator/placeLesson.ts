@@ -25,7 +25,7 @@ export function tryPlaceLesson(attempt: Attempt, lesson: number, depth: number):
 }
 
 function placeDirectly(attempt: Attempt, lesson: number, depth: number): boolean {
-  const free = regularSlots(attempt).filter((slot) => attempt.canPlace(lesson, slot));
+  const free = attempt.context.week.regularSlots.filter((slot) => attempt.canPlace(lesson, slot));
   if (free.length === 0) return false;
   const { seeds } = attempt;
   const { idHash } = attempt.lesson(lesson);
@@ -53,7 +53,7 @@ function repair(attempt: Attempt, lesson: number, depth: number): boolean {
  */
 function repairCandidates(attempt: Attempt, lesson: number, depth: number): RepairCandidate[] {
   const { idHash } = attempt.lesson(lesson);
-  const open = regularSlots(attempt).filter((slot) => !attempt.isPlaced(lesson, slot));
+  const open = attempt.context.week.regularSlots.filter((slot) => !attempt.isPlaced(lesson, slot));
   const ranked = rankSlots(attempt, lesson, open, hashJoined(attempt.seeds.repair[depth]!, idHash, COLON).value);
   const single: RepairCandidate[] = [];
   const double: RepairCandidate[] = [];
@@ -97,8 +97,4 @@ function relocateAll(attempt: Attempt, lesson: number, blockers: readonly number
     attempt.inRelocation[blocker]!--;
     return placed;
   });
-}
-
-function regularSlots(attempt: Attempt): number[] {
-  return Array.from({ length: attempt.context.week.regularSlotCount }, (_, slot) => slot);
 }

@@ -8,7 +8,7 @@ import { DAY_KEYS } from "../../model";
 import type { AssignmentRecord, Cell, ReadResult, SlotRecord, StoreRecords, TeacherRecord } from "./storeRecords";
 
 /** A day never has more periods than this: larger counts are refused instead of building millions of slots. */
-export const MAX_PERIODS_PER_DAY = 1000;
+const MAX_PERIODS_PER_DAY = 1000;
 const MAX_DAY_COUNT = 2147483647;
 
 type JsonObject = Record<string, unknown>;

@@ -29,7 +29,8 @@ export interface Week {
   /** The standard days with at least one period, in day order. */
   readonly activeDays: readonly number[];
   readonly slots: readonly Slot[];
-  readonly regularSlotCount: number;
+  /** 0 … R − 1: the only slots offered as candidates. */
+  readonly regularSlots: readonly number[];
   /** Per day, its slot indices ascending. */
   readonly daySlots: readonly (readonly number[])[];
   /** The slot index of a day string and period, or undefined. */
@@ -75,7 +76,7 @@ export function buildWeek(periodsPerDay: readonly number[], fixedSlots: Iterable
     dayPeriodCount,
     activeDays: DAY_KEYS.flatMap((_, d) => (periodsPerDay[d]! > 0 ? [d] : [])),
     slots,
-    regularSlotCount,
+    regularSlots: Array.from({ length: regularSlotCount }, (_, slot) => slot),
     daySlots,
     find,
   };
