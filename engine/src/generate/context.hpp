@@ -111,6 +111,7 @@ struct Context {
 
 // The store must outlive the context (lessons point at its records).
 Context build_context(const StoreRecords& store);
+Context build_context(const StoreRecords&& store) = delete;
 
 // Hash constants of the seed texts.
 inline constexpr Hash colon_hash = hash_text(":");

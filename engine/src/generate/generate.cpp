@@ -34,26 +34,6 @@ std::vector<Cell> cells_of(const Context& ctx, const std::vector<uint8_t>& place
   return cells;
 }
 
-// Front insertions, one after the other: the duplicate ids end up in reverse
-// order, after the summary and the internal-error notice.
-std::vector<std::string> result_warnings(const Context& ctx, const GenerationResult& r, std::vector<std::string> own,
-                                         uint32_t attempts) {
-  std::vector<std::string> front;
-  if (!r.violations.empty()) {
-    front.push_back("内部エラー: 生成した時間割の検査で" + number_text(static_cast<int64_t>(r.violations.size())) +
-                    "件の違反が見つかりました（例: " + r.violations.front().message + "）。この結果は正しくない可能性があります。");
-  }
-  if (r.unplaced_periods > 0) {
-    front.push_back("全" + number_text(r.required_periods) + "コマの配置に向けて" + number_text(attempts) +
-                    "パターンを試行しましたが、" + number_text(r.unplaced_periods) + "コマを配置できませんでした。");
-  }
-  for (auto it = ctx.duplicate_ids.rbegin(); it != ctx.duplicate_ids.rend(); ++it) {
-    front.push_back("授業IDが重複しています: " + *it + "（最後の定義だけを使いました）");
-  }
-  front.insert(front.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
-  return front;
-}
-
 json::Ordered result_json(const GenerationResult& r) {
   json::Ordered cells = json::Ordered::array();
   for (const Cell& c : r.timetable) {
@@ -78,6 +58,26 @@ json::Ordered result_json(const GenerationResult& r) {
 
 }  // namespace
 
+// Front insertions, one after the other: the duplicate ids end up in reverse
+// order, after the summary and the internal-error notice.
+std::vector<std::string> result_warnings(const std::vector<std::string>& duplicate_ids, const GenerationResult& r,
+                                         uint32_t attempts, std::vector<std::string> own) {
+  std::vector<std::string> front;
+  if (!r.violations.empty()) {
+    front.push_back("内部エラー: 生成した時間割の検査で" + number_text(static_cast<int64_t>(r.violations.size())) +
+                    "件の違反が見つかりました（例: " + r.violations.front().message + "）。この結果は正しくない可能性があります。");
+  }
+  if (r.unplaced_periods > 0) {
+    front.push_back("全" + number_text(r.required_periods) + "コマの配置に向けて" + number_text(attempts) +
+                    "パターンを試行しましたが、" + number_text(r.unplaced_periods) + "コマを配置できませんでした。");
+  }
+  for (auto it = duplicate_ids.rbegin(); it != duplicate_ids.rend(); ++it) {
+    front.push_back("授業IDが重複しています: " + *it + "（最後の定義だけを使いました）");
+  }
+  front.insert(front.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+  return front;
+}
+
 GenerationResult generate(const StoreRecords& store, uint32_t attempts) {
   const Context ctx = build_context(store);
   const uint32_t n = attempts == 0 ? 1 : attempts;
@@ -94,7 +94,7 @@ GenerationResult generate(const StoreRecords& store, uint32_t attempts) {
   r.placed_periods = static_cast<int64_t>(r.timetable.size());
   r.unplaced_periods = best.unplaced;
   r.violations = verify(store, r.timetable);
-  r.warnings = result_warnings(ctx, r, std::move(best.warnings), n);
+  r.warnings = result_warnings(ctx.duplicate_ids, r, n, std::move(best.warnings));
   return r;
 }
 

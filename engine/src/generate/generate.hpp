@@ -25,6 +25,12 @@ struct GenerationResult {
 // `attempts` is the maximum number of attempts; 0 counts as 1.
 GenerationResult generate(const StoreRecords& store, uint32_t attempts);
 
+// The result's warnings: the notice of violations, the summary of unplaced
+// periods and one line per duplicate id (the last first), in that order,
+// before the best attempt's own warnings. `attempts` is the count tried for.
+std::vector<std::string> result_warnings(const std::vector<std::string>& duplicate_ids, const GenerationResult& r,
+                                         uint32_t attempts, std::vector<std::string> own);
+
 // The text form behind tt_generate.
 std::string generate_json(std::string_view input, uint32_t attempts);
 
