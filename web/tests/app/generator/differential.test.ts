@@ -2,6 +2,9 @@
 // WebAssembly, over a corpus of stores: the sample school and seeded random stores
 // full of awkward cases. All three must give the same result, member for member.
 
+import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { beforeAll, describe, expect, it } from "vitest";
 import { generate, verifyInput } from "../../../src/app/generator";
 import { buildSampleStore, sequentialIds } from "../../../src/app/sample";
@@ -66,6 +69,15 @@ const malformedVerifications: [string, unknown][] = [
   ["a store of the wrong shape", { store: { ...validStore, assignments: [{ id: 1 }] }, timetable: [] }],
 ];
 
+/** The engine's own differential corpus: the files that are JSON texts. */
+const corpusRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../../../engine/tests/differential/corpus");
+const corpusFiles = ["generate", "verify"].flatMap((operation) =>
+  readdirSync(path.join(corpusRoot, operation))
+    .filter((name) => name.endsWith(".json"))
+    .sort()
+    .map((name) => ({ operation, name, text: readFileSync(path.join(corpusRoot, operation, name), "utf8") })),
+);
+
 /** The results as text too, so that the order of members counts. */
 function expectSame(actual: unknown, expected: unknown) {
   expect(actual).toEqual(expected);
@@ -112,6 +124,25 @@ if (missing.length > 0 && process.env.SOLNEA_REQUIRE_ENGINE !== "1") {
         }
       },
     );
+
+    it.each(corpusFiles)("runs the engine's corpus file $operation/$name alike", async ({ operation, name, text }) => {
+      const run = (engine: EngineRunner, input: string) =>
+        operation === "generate" ? engine.generate(input, 24) : engine.verify(input);
+      const expected = await run(native, text);
+      expectSame(await run(wasm, text), expected);
+      let value: unknown;
+      try {
+        value = JSON.parse(text);
+      } catch {
+        return; // a fault of the JSON text: the built-in copy is handed parsed values only
+      }
+      // Files about the text itself (duplicate members) read differently once parsed.
+      if (JSON.stringify(await run(native, JSON.stringify(value))) !== JSON.stringify(expected)) {
+        expect(name).toMatch(/^fault-/);
+        return;
+      }
+      expectSame(operation === "generate" ? generate(value, 24) : verifyInput(value), expected);
+    });
 
     it.each(malformedStores)("refuses a store with %s alike", async (_case, store) => {
       const text = JSON.stringify(store);
