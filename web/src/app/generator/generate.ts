@@ -48,15 +48,20 @@ function generateFromRecords(store: StoreRecords, attempts: number): GenerationR
   const requiredPeriods = context.lessons.reduce((sum, lesson) => sum + lesson.weeklyPeriods, 0);
   const violations = verify(store, timetable);
   const warnings = [...best.warnings];
-  for (const id of context.duplicateIds) warnings.unshift(`授業IDが重複しています: ${id}（最後の定義だけを使いました）`);
+  // Front insertions, one after the other: the duplicate ids end up in reverse order.
+  for (const id of context.duplicateIds) {
+    warnings.unshift(`授業IDが重複しています: ${id}（最後の定義だけを使いました）`);
+  }
   if (best.unplaced > 0) {
     warnings.unshift(
-      `全${requiredPeriods}コマの配置に向けて${count}パターンを試行しましたが、${best.unplaced}コマを配置できませんでした。`,
+      `全${requiredPeriods}コマの配置に向けて${count}パターンを試行しましたが、` +
+        `${best.unplaced}コマを配置できませんでした。`,
     );
   }
   if (violations.length > 0) {
     warnings.unshift(
-      `内部エラー: 生成した時間割の検査で${violations.length}件の違反が見つかりました（例: ${violations[0]!.message}）。この結果は正しくない可能性があります。`,
+      `内部エラー: 生成した時間割の検査で${violations.length}件の違反が見つかりました` +
+        `（例: ${violations[0]!.message}）。この結果は正しくない可能性があります。`,
     );
   }
   return {

@@ -66,7 +66,10 @@ function repairCandidates(attempt: Attempt, lesson: number, depth: number): Repa
   return [...single, ...double].slice(0, MAX_REPAIR_CANDIDATES);
 }
 
-/** Up to three lessons at the slot that share a class, a teacher or the room with the lesson; the first two ordered by index. */
+/**
+ * Up to three lessons at the slot that share a class, a teacher or the room with
+ * the lesson; when there are at most two, they are ordered by index.
+ */
 function clashingLessons(attempt: Attempt, lesson: number, slot: number): number[] {
   const l = attempt.lesson(lesson);
   const clashing: number[] = [];

@@ -47,7 +47,8 @@ function placeFixedLessons(attempt: Attempt, order: readonly number[]): void {
     for (const slot of lesson.fixedSlots.slice(0, lesson.weeklyPeriods)) {
       if (attempt.place(index, slot)) continue;
       const { day, period } = week.slots[slot]!;
-      attempt.warnings.push(`固定授業を配置できませんでした: ${lesson.id} ${fixedDayLabel(week.days.name(day))}${period}限`);
+      const label = `${fixedDayLabel(week.days.name(day))}${period}限`;
+      attempt.warnings.push(`固定授業を配置できませんでした: ${lesson.id} ${label}`);
     }
     if (lesson.fixedSlots.length > lesson.weeklyPeriods) {
       attempt.warnings.push(`固定スロットが週コマ数を超えています: ${lesson.id}`);

@@ -18,7 +18,7 @@ class ReadFault {
 }
 
 export function readStore(value: unknown, path: string): ReadResult<StoreRecords> {
-  return attempt(() => {
+  return readOrFault(() => {
     const store = expectObject(value, path);
     const settings = requireObject(store, path, "settings");
     const settingsPath = `${path}.settings`;
@@ -30,7 +30,9 @@ export function readStore(value: unknown, path: string): ReadResult<StoreRecords
       balanceWeeklyLoad: Boolean(balance),
       periodsPerDay: DAY_KEYS.map((day) => periodCount(day, member(periods, day))),
       teachers: readList(store, path, "teachers", readTeacher),
-      roomIds: readList(store, path, "rooms", (room, roomPath) => requireString(expectObject(room, roomPath), roomPath, "id")),
+      roomIds: readList(store, path, "rooms", (room, roomPath) =>
+        requireString(expectObject(room, roomPath), roomPath, "id"),
+      ),
       assignments: readList(store, path, "assignments", readAssignment),
     };
   });
@@ -38,7 +40,7 @@ export function readStore(value: unknown, path: string): ReadResult<StoreRecords
 
 /** Reads the verification's input: an object with the required members `store` and `timetable`. */
 export function readVerificationInput(value: unknown): ReadResult<{ store: StoreRecords; cells: Cell[] }> {
-  return attempt(() => {
+  return readOrFault(() => {
     const input = expectObject(value, "$");
     const store = readStore(require(input, "$", "store"), "$.store");
     if (!store.ok) throw new ReadFault(store.error);
@@ -51,7 +53,7 @@ export function readVerificationInput(value: unknown): ReadResult<{ store: Store
   });
 }
 
-function attempt<T>(read: () => T): ReadResult<T> {
+function readOrFault<T>(read: () => T): ReadResult<T> {
   try {
     return { ok: true, value: read() };
   } catch (fault) {
@@ -76,7 +78,8 @@ function readAssignment(value: unknown, path: string): AssignmentRecord {
   const roomId = requireString(assignment, path, "roomId");
   const classIds = readStrings(assignment, path, "classIds");
   const teacherIds = readStrings(assignment, path, "teacherIds");
-  const fixedSlots = readSlots(expectList(require(assignment, path, "fixedSlots"), `${path}.fixedSlots`), `${path}.fixedSlots`);
+  const fixedPath = `${path}.fixedSlots`;
+  const fixedSlots = readSlots(expectList(require(assignment, path, "fixedSlots"), fixedPath), fixedPath);
   const weeklyPeriods = optionalNumber(assignment, path, "weeklyPeriods") ?? 0;
   return {
     id,

@@ -4,7 +4,7 @@
 
 import { dayLabel } from "../../model";
 import { consecutiveLimit, teacherTable, uniqueInOrder, type TeacherTable } from "./storeFacts";
-import type { AssignmentRecord, Cell, StoreRecords } from "./storeRecords";
+import type { AssignmentRecord, Cell, SlotRecord, StoreRecords } from "./storeRecords";
 
 export type ViolationKind =
   | "unknown-assignment"
@@ -55,52 +55,63 @@ class Verifier {
     this.roomIds = new Set(store.roomIds);
   }
 
-  checkCell({ assignmentId: id, slot: { day, period } }: Cell): void {
-    // Slots are compared as (day string, period) pairs.
-    const key = keyOf(day, String(period));
-    const label = `${dayLabel(day)}${period}限`;
+  checkCell({ assignmentId: id, slot }: Cell): void {
+    const label = `${dayLabel(slot.day)}${slot.period}限`;
     const assignment = this.assignments.get(id);
     if (assignment === undefined) return this.add("unknown-assignment", `存在しない授業ID: ${id}（${label}）`);
     this.counts.set(id, (this.counts.get(id) ?? 0) + 1);
-    if (this.cellsSeen.has(keyOf(key, id))) return this.add("duplicate-cell", `同じ授業が同じコマに2回あります: ${id}（${label}）`);
+    // Slots are compared as (day string, period) pairs.
+    const key = keyOf(slot.day, String(slot.period));
+    if (this.cellsSeen.has(keyOf(key, id))) {
+      return this.add("duplicate-cell", `同じ授業が同じコマに2回あります: ${id}（${label}）`);
+    }
     this.cellsSeen.add(keyOf(key, id));
+    this.checkResources(assignment, slot, key, label);
+    if (assignment.avoidSameDay) this.checkSameDay(assignment, slot.day);
+    const groupKey = keyOf(id, slot.day);
+    const group = this.periodsByDay.get(groupKey) ?? { id, day: slot.day, periods: [] };
+    group.periods.push(slot.period);
+    this.periodsByDay.set(groupKey, group);
+  }
 
-    for (const classId of uniqueInOrder(assignment.classIds)) {
+  /** Classes, teachers and the room, each taken by the first cell in a slot. */
+  private checkResources(assignment: AssignmentRecord, slot: SlotRecord, key: string, label: string): void {
+    const { id, classIds, teacherIds, roomId } = assignment;
+    for (const classId of uniqueInOrder(classIds)) {
       const first = this.claim(keyOf("class", key, classId), id);
       if (first !== undefined) this.add("class-overlap", `学級が重なっています: ${classId}（${label}）${first} と ${id}`);
     }
-    for (const teacherId of uniqueInOrder(assignment.teacherIds)) {
+    for (const teacherId of uniqueInOrder(teacherIds)) {
       const first = this.claim(keyOf("teacher", key, teacherId), id);
       if (first !== undefined) this.add("teacher-overlap", `教員が重なっています: ${teacherId}（${label}）${first} と ${id}`);
       const unavailable = this.teachers.get(teacherId)?.unavailableSlots ?? [];
-      if (unavailable.some((blocked) => blocked.day === day && blocked.period === period)) {
+      if (unavailable.some((blocked) => blocked.day === slot.day && blocked.period === slot.period)) {
         this.add("teacher-unavailable", `教員の授業不可コマに置かれています: ${teacherId}（${label}）${id}`);
       }
     }
-    const { roomId } = assignment;
-    if (!this.roomIds.has(roomId)) this.add("unknown-room", `未登録の教室の授業が置かれています: ${roomId}（${label}）${id}`);
-    const firstInRoom = this.claim(keyOf("room", key, roomId), id);
-    if (firstInRoom !== undefined) this.add("room-overlap", `教室が重なっています: ${roomId}（${label}）${firstInRoom} と ${id}`);
-    // Only avoid-same-day cells take these keys, so two periods of one such lesson on a day clash with each other.
-    if (assignment.avoidSameDay) {
-      for (const classId of uniqueInOrder(assignment.classIds)) {
-        const first = this.claim(keyOf("same-day", classId, day, assignment.subjectId), id);
-        if (first !== undefined) {
-          this.add("same-day", `同日重複回避の授業が同じ日に2回あります: ${classId} ${dayLabel(day)} ${first} と ${id}`);
-        }
+    if (!this.roomIds.has(roomId)) {
+      this.add("unknown-room", `未登録の教室の授業が置かれています: ${roomId}（${label}）${id}`);
+    }
+    const first = this.claim(keyOf("room", key, roomId), id);
+    if (first !== undefined) this.add("room-overlap", `教室が重なっています: ${roomId}（${label}）${first} と ${id}`);
+  }
+
+  /** Only avoid-same-day cells take these keys, so two periods of one such lesson on a day clash with each other. */
+  private checkSameDay({ id, classIds, subjectId }: AssignmentRecord, day: string): void {
+    for (const classId of uniqueInOrder(classIds)) {
+      const first = this.claim(keyOf("same-day", classId, day, subjectId), id);
+      if (first !== undefined) {
+        this.add("same-day", `同日重複回避の授業が同じ日に2回あります: ${classId} ${dayLabel(day)} ${first} と ${id}`);
       }
     }
-    const groupKey = keyOf(id, day);
-    const group = this.periodsByDay.get(groupKey) ?? { id, day, periods: [] };
-    group.periods.push(period);
-    this.periodsByDay.set(groupKey, group);
   }
 
   checkWeeklyCounts(): void {
     for (const [id, count] of this.counts) {
       const { weeklyPeriods } = this.assignments.get(id)!;
       if (count > weeklyPeriods) {
-        this.add("over-weekly", `週コマ数を超えて置かれています: ${id}（週${weeklyPeriods}コマに対して${count}コマ）`);
+        const message = `週コマ数を超えて置かれています: ${id}（週${weeklyPeriods}コマに対して${count}コマ）`;
+        this.add("over-weekly", message);
       }
     }
   }
@@ -109,7 +120,9 @@ class Verifier {
     for (const { id, day, periods } of this.periodsByDay.values()) {
       const limit = consecutiveLimit(this.assignments.get(id)!.teacherIds, this.teachers);
       const run = longestRun(periods);
-      if (run >= limit) this.add("consecutive", `連続上限に達しています: ${id} ${dayLabel(day)}（${run}連続、上限${limit}）`);
+      if (run >= limit) {
+        this.add("consecutive", `連続上限に達しています: ${id} ${dayLabel(day)}（${run}連続、上限${limit}）`);
+      }
     }
   }
 

@@ -96,8 +96,15 @@ function lessonsOfGrade(table: GradeTable): Lesson[] {
       });
     }
     const inquiry = table.inquiryPeriods;
-    lessons.push({ ...base, subject: INQUIRY, weeklyPeriods: inquiry, avoidSameDay: inquiry > 1, teacher, room: homeroom, fixedSlots: [] });
-    lessons.push({ ...base, subject: HOMEROOM_ACTIVITY, weeklyPeriods: 1, avoidSameDay: false, teacher, room: homeroom, fixedSlots: [{ ...LHR_SLOT }] });
+    const withHomeroomTeacher = { ...base, teacher, room: homeroom };
+    lessons.push({ ...withHomeroomTeacher, subject: INQUIRY, weeklyPeriods: inquiry, avoidSameDay: inquiry > 1, fixedSlots: [] });
+    lessons.push({
+      ...withHomeroomTeacher,
+      subject: HOMEROOM_ACTIVITY,
+      weeklyPeriods: 1,
+      avoidSameDay: false,
+      fixedSlots: [{ ...LHR_SLOT }],
+    });
   }
   return lessons;
 }

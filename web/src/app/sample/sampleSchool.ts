@@ -6,7 +6,16 @@ export const SAMPLE_SCHOOL_NAME = "サンプル高校";
 export const SAMPLE_GRADES = 3;
 export const CLASSES_PER_GRADE = 8;
 
-export const SPECIAL_ROOMS = ["理科室", "第2理科室", "化学室", "生物室", "体育館", "グラウンド", "武道場", "PC室"] as const;
+export const SPECIAL_ROOMS = [
+  "理科室",
+  "第2理科室",
+  "化学室",
+  "生物室",
+  "体育館",
+  "グラウンド",
+  "武道場",
+  "PC室",
+] as const;
 export type SpecialRoom = (typeof SPECIAL_ROOMS)[number];
 
 export interface SampleSubject {
@@ -142,7 +151,7 @@ const row = (
   avoidSameDay: boolean,
   teachers: Parts<string>,
   rooms?: Parts<SpecialRoom>,
-): GradeRow => (rooms === undefined ? { subject, weeklyPeriods, avoidSameDay, teachers } : { subject, weeklyPeriods, avoidSameDay, teachers, rooms });
+): GradeRow => ({ subject, weeklyPeriods, avoidSameDay, teachers, ...(rooms === undefined ? {} : { rooms }) });
 
 export const GRADE_TABLES: readonly GradeTable[] = [
   {
