@@ -13,7 +13,7 @@ namespace {
 
 using testing::base_file;
 using testing::lesson;
-using testing::LessonSpec;
+using testing::LessonRow;
 using Messages = std::vector<std::string>;
 
 const std::string not_json = "JSON として読めません。.timetable.json ファイルを選んでいるか確認してください。";
