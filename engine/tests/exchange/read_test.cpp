@@ -13,7 +13,7 @@ namespace {
 
 using testing::base_file;
 using testing::lesson;
-using testing::LessonSpec;
+using testing::LessonRow;
 using Messages = std::vector<std::string>;
 
 const std::string not_json = "JSON として読めません。.timetable.json ファイルを選んでいるか確認してください。";
@@ -72,6 +72,7 @@ TEST(ExchangeRead, FirstFiveChecksStopWithOneMessage) {
       {R"({"format":"timetable-exchange","version":1e400})", not_json},
       {R"({"format":"\ud800"})", not_json},
       {"{\"format\":" + nested_arrays(512) + "}", not_json},  // 513 levels with the object
+      {nested_arrays(1000000), not_json},
       {nested_arrays(512), "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
       {"null", "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
       {"\"timetable-exchange\"", "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
