@@ -84,6 +84,9 @@ TEST(ExchangeRead, FirstFiveChecksStopWithOneMessage) {
        "新しい版のファイルです（version 3）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
       {R"({"format":"timetable-exchange","version":1e21})",
        "新しい版のファイルです（version 1e+21）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
+      // Integers beyond the signed 64-bit range stay positive.
+      {R"({"format":"timetable-exchange","version":18446744073709551615})",
+       "新しい版のファイルです（version 18446744073709552000）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(errors_of(c.text), Messages{c.message}) << c.text.substr(0, 80);
