@@ -28,6 +28,8 @@ struct Command {
 
 // Every working operation except generate, which takes an attempt count.
 const std::vector<Command> commands = {
+    {"solve-precheck", tt_solve_precheck},
+    {"solve-score", tt_solve_score},
 };
 
 int usage() {

@@ -7,6 +7,7 @@
 // (checkpoint), adjacency rules (stop when too many; checkpoint), pull-outs
 // (checkpoint), and finally the pulls each event may not coincide with.
 #include <algorithm>
+#include <cassert>
 #include <unordered_set>
 
 #include "solve/messages.hpp"
@@ -43,6 +44,7 @@ class Compiler {
     pullouts();
     if (!errors_.empty()) return finish();
     blocking_pulls();
+    assert(in_.fixedStart.size() == in_.occEvent.size() && in_.validStarts.size() >= 2);
     return finish();
   }
 
@@ -81,6 +83,7 @@ class Compiler {
       }
       in_.slotCount += static_cast<int32_t>(in_.dayPeriods[d]);
     }
+    assert(static_cast<uint64_t>(in_.slotCount) == total);
     return true;
   }
 

@@ -14,6 +14,7 @@
 // contiguous reads. Absent values are −1.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <ranges>
@@ -117,6 +118,7 @@ struct Instance {
   }
   // Occurrences of e, in session order (a contiguous range).
   std::ranges::iota_view<int32_t, int32_t> eventOccurrences(int32_t e) const {
+    assert(0 <= e && e < event_count());
     return {eventOccurrenceBegin[e], eventOccurrenceBegin[e + 1]};
   }
 
@@ -134,6 +136,7 @@ struct Instance {
  private:
   static std::span<const int32_t> slice(const std::vector<int32_t>& list,
                                         const std::vector<int32_t>& begin, int32_t e) {
+    assert(0 <= e && static_cast<size_t>(e) + 1 < begin.size());
     return std::span<const int32_t>(list).subspan(begin[e], begin[e + 1] - begin[e]);
   }
 };

@@ -42,6 +42,24 @@ struct Compiled {
 
 Compiled compile(const Problem& problem);
 
+// ---- Contradictions and warnings before the search in 'precheck.cpp' -------
+
+std::vector<Issue> precheck(const Instance& instance);
+
+// ---- Checking placements against the hard rules in 'check.cpp' -------------
+
+struct CheckResult {
+  std::vector<Violation> violations;
+  int64_t requiredPeriods = 0;
+  int64_t placedPeriods = 0;    // lengths of the placements that fit and resolve
+  int64_t unplacedPeriods = 0;  // required − placed, at least 0
+};
+
+// Checks `placements` (any list: the problem's own, or a search result)
+// against the problem that compiled into `instance`; fixed placements of
+// `problem` that the list moved or left out are reported as well.
+CheckResult check(const Instance& instance, const Problem& problem, std::span<const Placement> placements);
+
 // ---- The terms of the objective, measured piecewise, in 'metrics.cpp' -----
 //
 // The objective is a sum of parts that each depend on one resource's cells,
@@ -95,5 +113,10 @@ std::string write_compile_errors(const std::vector<std::string>& errors);
 std::string write_move_precheck_refusal(const std::vector<Issue>& issues);
 // The move answer refused because the present placements break hard rules.
 std::string write_move_check_refusal(const std::vector<Violation>& violations);
+
+// ---- Operations in 'operations.cpp' ----------------------------------------
+
+std::string precheck_operation(std::string_view input);
+std::string score_operation(std::string_view input);
 
 }  // namespace tt::solve

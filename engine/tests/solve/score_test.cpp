@@ -24,7 +24,11 @@ std::string at(const std::string& event, int session, const std::string& day, in
 std::string days(int count, int periods) {
   std::string out = "[";
   for (int d = 0; d < count; ++d) {
-    out += (d > 0 ? "," : "") + (R"({"id":"d)" + std::to_string(d)) + R"(","periods":)" + std::to_string(periods) + "}";
+    out += d > 0 ? R"(,{"id":"d)" : R"({"id":"d)";
+    out += std::to_string(d);
+    out += R"(","periods":)";
+    out += std::to_string(periods);
+    out += "}";
   }
   return out + "]";
 }
