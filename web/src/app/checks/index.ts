@@ -11,7 +11,8 @@ export { adjacencyCheck, adjacencyHitIndex, type AdjacencyCheck, type AdjacencyH
 export { fixedPlacement, type FixedPlacement } from "./fixedPlacement";
 export { sessionText } from "./sessionText";
 export { featureCounts, type FeatureCounts } from "./featureCounts";
-export { indexStore, type StoreIndex } from "./storeIndex";
+export { indexStore, listOf, distinct, type StoreIndex } from "./storeIndex";
 export { assignmentLabel, assignmentLabelById, pulloutLabel, classLabel, teacherName, roomName, subjectName, subjectNameList } from "./labels";
 export { unitKey } from "./units";
 export { compareSlots, dayPosition, compareText } from "./slotOrder";
+export { indexCellsByClass, type ClassSlotIndex } from "./cellIndex";
