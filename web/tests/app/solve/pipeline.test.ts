@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { improveStepsFor, runSolvePipeline, SOLVE_TEXTS } from "../../../src/app/solve";
-import { cell, cells } from "../../helpers/storeFixtures";
+import type { Placement, Violation } from "../../../src/app/solve/problem";
+import { assignment, cell, gradeClass, store, subject } from "../../helpers/storeFixtures";
 import { engineAnswering, problem, request, result, school, sentInput } from "./solveFixtures";
 
 const REJECTED = (n: number) =>
@@ -127,8 +128,9 @@ describe("solve pipeline", () => {
   });
 
   const fixedA = { eventId: "a", session: 0, day: "mon", period: 1, fixed: true };
+  type Bent = { placements: Placement[]; violations?: Violation[]; teacherOfB?: string };
 
-  it.each([
+  it.each<[string, Bent, string[]]>([
     [
       "a missing period not reported as unplaced",
       { placements: [fixedA, { eventId: "b", session: 0, day: "tue", period: 1 }] },
@@ -220,5 +222,107 @@ describe("solve pipeline", () => {
     [100_000, 2_000_000],
   ])("gives %i sessions %i improvement steps", (sessions, steps) => {
     expect(improveStepsFor(sessions)).toBe(steps);
+  });
+});
+
+describe("solve pipeline with pull-outs and link groups", () => {
+  const pulloutSchool = () =>
+    store({
+      classes: [gradeClass("c1", "1-1"), gradeClass("c2", "1-2")],
+      subjects: [subject("math", "数学"), subject("eng", "英語"), subject("jp", "日本語")],
+      assignments: [
+        assignment("p", { classIds: ["c1"], subjectId: "jp", weeklyPeriods: 2, pulloutSources: [{ classId: "c2", subjectIds: ["math"] }] }),
+        assignment("m2", { classIds: ["c2"], subjectId: "math" }),
+        assignment("e2", { classIds: ["c2"], subjectId: "eng", weeklyPeriods: 2 }),
+      ],
+    });
+  const pulloutProblem = problem({
+    events: [
+      { id: "p", sessions: [1, 1], members: ["p"] },
+      { id: "m2", sessions: [1], members: ["m2"] },
+      { id: "e2", sessions: [1, 1], members: ["e2"] },
+    ],
+    placements: [],
+  });
+  const unplacedP = [{ eventId: "p", session: 1, length: 1, reason: "pulloutNoCover" }];
+
+  it("explains a pull-out left short, followed by its setup issue", () => {
+    const placements = [
+      { eventId: "p", session: 0, day: "mon", period: 1 },
+      { eventId: "m2", session: 0, day: "mon", period: 1 },
+      { eventId: "e2", session: 0, day: "tue", period: 1 },
+      { eventId: "e2", session: 1, day: "tue", period: 2 },
+    ];
+    const engine = engineAnswering({ problem: pulloutProblem, result: result({ placements, unplaced: unplacedP }) });
+    const outcome = runSolvePipeline(request({ store: pulloutSchool() }), engine);
+    expect((sentInput(engine, 1).options as { pullouts: unknown }).pullouts).toEqual([
+      { event: "p", sources: [{ resource: "c:c2", allowed: ["m2"] }] },
+    ]);
+    expect(outcome).toMatchObject({ ok: true, report: { unplacedPeriods: 1 } });
+    expect(outcome.ok && outcome.report.pullout).toEqual({
+      rules: 1,
+      unplacedPeriods: 1,
+      reasons: [
+        "取り出し「1-1 日本語」を 1 コマ置けませんでした。対象のクラスがすべて抜けてよい科目の授業になるコマを、作れませんでした。いちばん近いのは 月 2限 で、1-2 が授業なし（抜けてよい科目: 数学）です。",
+        "1-2 の抜けてよい科目（数学）の授業は週1コマで、取り出し「1-1 日本語」の週2コマに足りません。置けるのは1コマまでです。",
+      ],
+    });
+  });
+
+  it("counts the good periods left when the pull-out's own resources were busy", () => {
+    const placements = [
+      { eventId: "p", session: 0, day: "mon", period: 1 },
+      { eventId: "m2", session: 0, day: "mon", period: 1 },
+      { eventId: "e2", session: 0, day: "tue", period: 1 },
+      { eventId: "e2", session: 1, day: "tue", period: 2 },
+    ];
+    const theStore = pulloutSchool();
+    theStore.assignments[1] = { ...theStore.assignments[1]!, weeklyPeriods: 2 };
+    const twoMath = problem({
+      ...pulloutProblem,
+      events: pulloutProblem.events.map((event) => (event.id === "m2" ? { ...event, sessions: [1, 1] } : event)),
+    });
+    const withSecondMath = [...placements, { eventId: "m2", session: 1, day: "wed", period: 3 }];
+    const outcome = runSolvePipeline(request({ store: theStore }), engineAnswering({ problem: twoMath, result: result({ placements: withSecondMath, unplaced: unplacedP }) }));
+    expect(outcome.ok && outcome.report.pullout?.reasons).toEqual([
+      "取り出し「1-1 日本語」を 1 コマ置けませんでした。対象のクラスがすべて抜けてよい科目になるコマは、ほかに 1 コマありますが、そのコマでは、取り出しの教員・教室・クラスが空いていません。",
+    ]);
+  });
+
+  it.each([
+    [
+      "the acceptance check's pull-out hit replaces the solver's pull-out violation",
+      [{ eventId: "p", session: 0, day: "tue", period: 1 }],
+      ["ほかの違反", "取り出し「1-1 日本語」の 火 1限: 1-2 は「英語」です（抜けてよい科目: 数学）"],
+    ],
+    ["the solver's pull-out violation stays when the acceptance check found none", [{ eventId: "p", session: 0, day: "mon", period: 1 }], ["取り出しの違反", "ほかの違反"]],
+  ])("%s", (_case, pulloutPlacement, expectedMessages) => {
+    const placements = [
+      ...pulloutPlacement,
+      { eventId: "m2", session: 0, day: "mon", period: 1 },
+      { eventId: "e2", session: 0, day: "tue", period: 1 },
+      { eventId: "e2", session: 1, day: "tue", period: 2 },
+    ];
+    const violations = [
+      { kind: "pulloutUncovered", message: "取り出しの違反" },
+      { kind: "other", message: "ほかの違反" },
+    ];
+    const outcome = runSolvePipeline(
+      request({ store: pulloutSchool() }),
+      engineAnswering({ problem: pulloutProblem, result: result({ placements, unplaced: unplacedP, violations }) }),
+    );
+    expect(!outcome.ok && outcome.details).toEqual(expectedMessages);
+  });
+
+  it("rejects linked lessons placed in different periods", () => {
+    const theStore = store({
+      assignments: [assignment("a", { linkGroup: "L" }), assignment("b", { linkGroup: "L" })],
+    });
+    const separate = problem({ events: [{ id: "a", sessions: [1], members: ["a"] }, { id: "b", sessions: [1], members: ["b"] }], placements: [] });
+    const placements = [{ eventId: "a", session: 0, day: "mon", period: 1 }, { eventId: "b", session: 0, day: "tue", period: 1 }];
+    expect(runSolvePipeline(request({ store: theStore }), engineAnswering({ problem: separate, result: result({ placements }) }))).toMatchObject({
+      kind: "rejected",
+      details: ["同時に動かす組「L」の授業が、別々のコマに置かれています。"],
+    });
   });
 });
