@@ -3,12 +3,13 @@ SHELL := /bin/bash
 JOBS ?= 2
 CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
 
-.PHONY: run test deps engine sanitize wasm web engine-test sanitize-test differential web-test e2e serve bench clean
+.PHONY: run test deps engine sanitize wasm web host engine-test sanitize-test differential web-test e2e host-test serve bench clean
 
-run: deps engine web serve
+run: deps engine web host
+	@build/bin/solnea
 
 # The engine tests run first: they are the quickest to fail.
-test: deps engine-test sanitize-test web-test e2e
+test: deps engine-test sanitize-test differential web-test e2e host-test
 
 deps:
 	@scripts/install-deps
@@ -30,6 +31,10 @@ web: wasm
 	@cp build/wasm/timetable_core.wasm web/public/engine/
 	@cd web && npm run build
 
+host: web
+	@cmake -S host -B build/host $(CMAKE_FLAGS) -DSOLNEA_WEB_DIST=$(CURDIR)/web/dist >/dev/null
+	@cmake --build build/host -j$(JOBS)
+
 engine-test: engine
 	@cd build/native && ctest --output-on-failure
 
@@ -44,6 +49,9 @@ web-test: engine wasm
 
 e2e: web
 	@cd web && npm run e2e
+
+host-test: host
+	@host/tests/run build/bin/solnea web/dist
 
 serve: web
 	@cd web && npm run serve

@@ -28,6 +28,10 @@ struct Command {
 
 // Every working operation except generate, which takes an attempt count.
 const std::vector<Command> commands = {
+    {"validate", tt_validate},
+    {"conflicts", tt_conflicts},
+    {"problem-from-store", tt_problem_from_store},
+    {"problem-from-exchange", tt_problem_from_exchange},
 };
 
 int usage() {
