@@ -3,12 +3,13 @@ SHELL := /bin/bash
 JOBS ?= 2
 CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
 
-.PHONY: run test deps engine sanitize wasm engine-test sanitize-test differential bench clean
+.PHONY: run test deps engine sanitize wasm web host engine-test sanitize-test differential web-test e2e host-test serve bench clean
 
-run: deps engine wasm
-	@echo "engine: build/bin/solnea-engine, module: build/wasm/timetable_core.wasm"
+run: deps engine web host
+	@build/bin/solnea
 
-test: deps engine-test sanitize-test wasm
+# The engine tests run first: they are the quickest to fail.
+test: deps engine-test sanitize-test differential web-test e2e host-test
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,15 @@ wasm:
 	@cmake -S . -B build/wasm-build $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake >/dev/null
 	@cmake --build build/wasm-build -j$(JOBS)
 
+web: wasm
+	@mkdir -p web/public/engine
+	@cp build/wasm/timetable_core.wasm web/public/engine/
+	@cd web && npm run build
+
+host: web
+	@cmake -S host -B build/host $(CMAKE_FLAGS) -DSOLNEA_WEB_DIST=$(CURDIR)/web/dist >/dev/null
+	@cmake --build build/host -j$(JOBS)
+
 engine-test: engine
 	@cd build/native && ctest --output-on-failure
 
@@ -33,6 +43,18 @@ sanitize-test: sanitize
 
 differential: engine wasm
 	@node engine/tests/differential/run.mjs
+
+web-test: engine wasm
+	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
+
+e2e: web
+	@cd web && npm run e2e
+
+host-test: host
+	@host/tests/run build/bin/solnea web/dist
+
+serve: web
+	@cd web && npm run serve
 
 bench: engine
 	@build/bin/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

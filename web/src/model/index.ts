@@ -1,0 +1,12 @@
+export * from "./types";
+export { DAY_KEYS, DAY_LABELS, isDayKey, dayLabel, slotKey, slotLabel, type DayKey, type SlotLike } from "./days";
+export { newId, type IdKind } from "./ids";
+export { createDefaultStore, defaultSettings } from "./defaults";
+export { normaliseLoadedStore } from "./normaliseStore";
+export {
+  sessionLengthsFrom,
+  sessionLengthsOf,
+  roomIdsOf,
+  normaliseAssignment,
+  normaliseAssignmentList,
+} from "./assignment";

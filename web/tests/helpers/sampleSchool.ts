@@ -1,0 +1,168 @@
+// A small school that uses every part of the store: a joint lesson with team teaching
+// and two rooms, a linked pair, a pull-out lesson, long sessions, fixed slots, blocked
+// periods, Saturday periods, course programs, subject groups and adjacency rules.
+// Its timetable also holds what the neutral form cannot carry: a cell of a deleted
+// assignment and a cell on Sunday, which has no periods.
+
+import type { Store } from "../../src/model";
+
+export function sampleSchool(): Store {
+  return {
+    settings: {
+      schoolName: "桜ヶ丘高校",
+      grades: 2,
+      periodsPerDay: { mon: 6, tue: 6, wed: 6, thu: 6, fri: 5, sat: 3, sun: 0 },
+      generationOptions: { balanceWeeklyLoad: true },
+      subjectGroups: [{ id: "group-arts", name: "実技", subjectIds: ["subject-pe"], categories: ["芸術"] }],
+      adjacencyRules: [
+        { id: "adjacency-1", kind: "avoid", firstGroupId: "group-arts", secondGroupId: "group-arts", ordered: false },
+      ],
+    },
+    classes: [
+      { id: "class-1-1", grade: 1, classNum: 1, label: "1-1", courseProgramId: "cp-general" },
+      { id: "class-1-2", grade: 1, classNum: 2, label: "1-2", courseProgramId: "cp-general" },
+      { id: "class-2-1", grade: 2, classNum: 1, label: "2年A組" },
+    ],
+    subjects: [
+      { id: "subject-math", category: "数学", name: "数学I", shortName: "数I", requiresSpecialRoom: false },
+      { id: "subject-jp", category: "国語", name: "現代の国語", shortName: "現国", requiresSpecialRoom: false },
+      {
+        id: "subject-pe",
+        category: "保健体育",
+        name: "体育",
+        shortName: "体育",
+        requiresSpecialRoom: true,
+        defaultRoomId: "room-gym",
+      },
+      {
+        id: "subject-music",
+        category: "芸術",
+        name: "音楽I",
+        shortName: "音I",
+        requiresSpecialRoom: true,
+        defaultRoomId: "room-music",
+      },
+      { id: "subject-en", category: "外国語", name: "英語コミュニケーションI", shortName: "英コ", requiresSpecialRoom: false },
+    ],
+    teachers: [
+      {
+        id: "teacher-sato",
+        name: "佐藤",
+        subject: "数学",
+        subjectIds: ["subject-math"],
+        unavailableSlots: [
+          { day: "mon", period: 1 },
+          { day: "sat", period: 3 },
+          { day: "mon", period: 1 },
+          { day: "sun", period: 1 },
+        ],
+        maxConsecutiveLessons: 3,
+        homeroomClassId: "class-1-1",
+        committee: "教務",
+        yearsOfService: 12,
+      },
+      { id: "teacher-tanaka", name: "田中", subjectIds: ["subject-jp", "subject-en"], unavailableSlots: [], maxConsecutiveLessons: 4 },
+      { id: "teacher-suzuki", name: "鈴木", subjectIds: ["subject-pe"], unavailableSlots: [{ day: "fri", period: 5 }], maxConsecutiveLessons: 3 },
+      { id: "teacher-takahashi", name: "高橋", subjectIds: ["subject-pe"], unavailableSlots: [], maxConsecutiveLessons: 2 },
+      { id: "teacher-yamada", name: "山田", subjectIds: ["subject-music"], unavailableSlots: [], maxConsecutiveLessons: 3 },
+    ],
+    rooms: [
+      { id: "room-1-1", name: "1-1教室", type: "normal" },
+      { id: "room-1-2", name: "1-2教室", type: "normal" },
+      { id: "room-2-1", name: "2年A組教室", type: "normal" },
+      { id: "room-gym", name: "体育館", type: "special" },
+      { id: "room-ground", name: "グラウンド", type: "special" },
+      { id: "room-music", name: "音楽室", type: "special" },
+    ],
+    assignments: [
+      {
+        id: "assignment-math-11",
+        classIds: ["class-1-1"],
+        subjectId: "subject-math",
+        teacherIds: ["teacher-sato"],
+        roomId: "room-1-1",
+        weeklyPeriods: 3,
+        fixedSlots: [{ day: "tue", period: 2 }],
+        avoidSameDay: true,
+      },
+      {
+        id: "assignment-jp-11",
+        classIds: ["class-1-1"],
+        subjectId: "subject-jp",
+        teacherIds: ["teacher-tanaka"],
+        roomId: "room-1-1",
+        weeklyPeriods: 2,
+        fixedSlots: [],
+        avoidSameDay: false,
+        sessionLengths: [2],
+      },
+      {
+        id: "assignment-pe-joint",
+        classIds: ["class-1-1", "class-1-2"],
+        subjectId: "subject-pe",
+        teacherIds: ["teacher-suzuki", "teacher-takahashi"],
+        roomId: "room-gym",
+        roomIds: ["room-gym", "room-ground"],
+        weeklyPeriods: 2,
+        fixedSlots: [],
+        avoidSameDay: false,
+        allowSameDay: true,
+      },
+      {
+        id: "assignment-music-12",
+        classIds: ["class-1-2"],
+        subjectId: "subject-music",
+        teacherIds: ["teacher-yamada"],
+        roomId: "room-music",
+        weeklyPeriods: 2,
+        fixedSlots: [],
+        avoidSameDay: false,
+        linkGroup: "選択A",
+      },
+      {
+        id: "assignment-en-21",
+        classIds: ["class-2-1"],
+        subjectId: "subject-en",
+        teacherIds: ["teacher-tanaka"],
+        roomId: "room-2-1",
+        weeklyPeriods: 2,
+        fixedSlots: [],
+        avoidSameDay: false,
+        linkGroup: "選択A",
+      },
+      {
+        id: "assignment-math-support",
+        classIds: ["class-2-1"],
+        subjectId: "subject-math",
+        teacherIds: ["teacher-sato"],
+        roomId: "",
+        weeklyPeriods: 1,
+        fixedSlots: [],
+        avoidSameDay: false,
+        pulloutSources: [{ classId: "class-1-2", subjectIds: ["subject-math"] }],
+      },
+    ],
+    timetable: [
+      { assignmentId: "assignment-math-11", slot: { day: "mon", period: 2 } },
+      { assignmentId: "assignment-math-11", slot: { day: "tue", period: 2 } },
+      { assignmentId: "assignment-jp-11", slot: { day: "wed", period: 3 } },
+      { assignmentId: "assignment-jp-11", slot: { day: "wed", period: 4 } },
+      { assignmentId: "assignment-pe-joint", slot: { day: "thu", period: 5 } },
+      { assignmentId: "assignment-pe-joint", slot: { day: "thu", period: 6 } },
+      { assignmentId: "assignment-music-12", slot: { day: "mon", period: 5 } },
+      { assignmentId: "assignment-en-21", slot: { day: "mon", period: 5 } },
+      { assignmentId: "assignment-music-12", slot: { day: "fri", period: 1 } },
+      { assignmentId: "assignment-en-21", slot: { day: "fri", period: 1 } },
+      { assignmentId: "assignment-math-support", slot: { day: "sat", period: 1 } },
+      { assignmentId: "assignment-deleted", slot: { day: "mon", period: 3 } },
+      { assignmentId: "assignment-math-11", slot: { day: "sun", period: 1 } },
+    ],
+    coursePrograms: [
+      {
+        id: "cp-general",
+        name: "普通科（1年）",
+        subjectHours: { "subject-math": 3, "subject-jp": 2, "subject-pe": 2, "subject-music": 2 },
+      },
+    ],
+  };
+}
