@@ -2,12 +2,7 @@
 // engine, else the built-in validator) and the mapping into a store with its summary.
 
 import type { Store } from "../../model";
-import {
-  importExchangeFile,
-  validateExchangeText,
-  type ExchangeDocument,
-  type ImportSummary,
-} from "../../model/exchange";
+import { importExchangeFile, validateExchangeText, type ImportSummary } from "../../model/exchange";
 import type { EnginePlace } from "../engine/enginePlace";
 import { validateExchangeWith } from "../engine/exchangeValidation";
 import { interfaceEngine } from "../engine/interfaceEngine";
@@ -37,7 +32,7 @@ export async function readExchangeFile(file: Blob, engine: EnginePlace = interfa
   } catch {
     return { ok: false, errors: [UNREADABLE] };
   }
-  const validated = validateExchangeWith<ExchangeDocument>(engine, validateExchangeText, text);
+  const validated = validateExchangeWith(engine, validateExchangeText, text);
   if (!validated.ok) return { ok: false, errors: validated.errors };
   const imported = importExchangeFile(validated.file);
   return {

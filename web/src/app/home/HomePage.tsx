@@ -6,7 +6,7 @@ import { useAppState } from "../state/AppStateProvider";
 import { ProgressPage } from "./ProgressPage";
 import { StartPage } from "./StartPage";
 
-function HomePage() {
+export function HomePage() {
   const state = useAppState();
   return (
     <>

@@ -6,7 +6,7 @@ import { PageFrame } from "../shell/PageFrame";
 import { useAppState } from "../state/AppStateProvider";
 import { nextUnfinishedStep } from "./setupSteps";
 
-function SetupIndexPage() {
+export function SetupIndexPage() {
   const state = useAppState();
   const navigate = useNavigate();
   useEffect(() => {
