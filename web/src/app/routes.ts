@@ -1,7 +1,7 @@
 // The route table. Each page's code is loaded when it is first needed; "/setup" and
 // "/timetable" lead to the pages with the trailing slash.
 
-import { createRootRoute, createRoute } from "@tanstack/react-router";
+import { createRootRoute, createRoute, redirect } from "@tanstack/react-router";
 import { Shell } from "./shell/Shell";
 import type { PendingRouteId } from "./shell/pendingPages";
 
@@ -47,6 +47,13 @@ export const TimetableIndexRoute = createRoute({
   getParentRoute: () => TimetableRoute,
   path: "/",
   validateSearch: timetableSearch,
+  // The router keeps every parameter of the address beside the validated ones: one that
+  // was dropped must leave the address, or the page would still see it.
+  beforeLoad: ({ location }) => {
+    if ("auto" in location.search && !("auto" in timetableSearch(location.search))) {
+      throw redirect({ to: "/timetable", search: {}, replace: true });
+    }
+  },
 }).lazy(pending("/timetable/"));
 export const TimetableClassRoute = createRoute({ getParentRoute: () => TimetableRoute, path: "class" })
   .lazy(pending("/timetable/class"));
