@@ -41,6 +41,8 @@ describe("the shell in Chromium", () => {
     await page.keyboard.press("ArrowUp");
     expect(await focusedText(page)).toBe("すべて消す");
     await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    expect(await focusedText(page)).toBe("サンプルデータを入れる");
     await page.keyboard.press("Enter");
     const dialog = page.getByRole("alertdialog", { name: "サンプルデータを入れますか？" });
     await dialog.waitFor();
