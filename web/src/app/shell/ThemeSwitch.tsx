@@ -4,7 +4,7 @@ import { toggleTheme, useTheme } from "./theme";
 export function ThemeSwitch() {
   const theme = useTheme();
   return (
-    <button type="button" className="button button-quiet" onClick={toggleTheme}>
+    <button type="button" className="button" onClick={toggleTheme}>
       {theme === "dark" ? "明るくする" : "暗くする"}
     </button>
   );
