@@ -15,7 +15,7 @@ export function ProgressPage() {
   const status = useBuildStatus();
   const { notify } = useAppActions();
   return (
-    <PageFrame title={`${settings.schoolName || "学校名が未設定"}の時間割`}>
+    <PageFrame title={settings.schoolName ? `${settings.schoolName}の時間割` : "学校名が未設定"}>
       <section className="card next-action" aria-labelledby="next-action">
         <h2 id="next-action">次にすること</h2>
         <p>{status.next.hint}</p>

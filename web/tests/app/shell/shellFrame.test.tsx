@@ -39,11 +39,15 @@ describe("the file menu", () => {
     expect(menuButton().getAttribute("aria-expanded")).toBe("false");
   });
 
-  it("closes on a pointer press outside", async () => {
+  it("closes on a pointer press outside and when the focus leaves it", async () => {
     await renderShell();
     fireEvent.click(menuButton());
     await screen.findByRole("menu");
     fireEvent.pointerDown(document.body);
+    expect(screen.queryByRole("menu")).toBeNull();
+    fireEvent.click(menuButton());
+    const first = within(await screen.findByRole("menu")).getAllByRole("menuitem")[0]!;
+    fireEvent.blur(first, { relatedTarget: screen.getByRole("link", { name: "教務 Solneaアプリ" }) });
     expect(screen.queryByRole("menu")).toBeNull();
   });
 
