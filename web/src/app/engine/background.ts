@@ -1,0 +1,11 @@
+// The application's background workers.
+
+import { engineModuleUrl } from "./moduleUrl";
+import { createSolverClient, type SolveInBackground } from "./solverClient";
+import { workersExist } from "./workerPort";
+
+/** One solver worker for the whole application, created on first use. */
+export const solveInBackground: SolveInBackground = createSolverClient(
+  workersExist() ? () => new Worker(new URL("./solver.worker.ts", import.meta.url), { type: "module" }) : undefined,
+  engineModuleUrl,
+);

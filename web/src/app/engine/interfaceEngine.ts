@@ -1,0 +1,17 @@
+// The interface thread's own engine instance: the generator inside actions and the
+// validation of exchange files run on it, and it tells whether the solver exists.
+
+import { createEnginePlace, type EnginePlace } from "./enginePlace";
+import { engineModuleUrl } from "./moduleUrl";
+
+let place: EnginePlace | undefined;
+
+export function interfaceEngine(): EnginePlace {
+  place ??= createEnginePlace(engineModuleUrl());
+  return place;
+}
+
+/** The new build method needs both solver operations in a ready engine. */
+export function solverAvailable(engine: EnginePlace = interfaceEngine()): boolean {
+  return engine.status().state === "ready" && engine.offers("tt_solve") && engine.offers("tt_solve_moves");
+}
