@@ -9,4 +9,16 @@ export const IndexRoute = createRoute({ getParentRoute: () => RootRoute, path: "
   import("./home/HomePage").then((page) => page.Route),
 );
 
-export const routeTree = RootRoute.addChildren([IndexRoute]);
+export const TimetableClassRoute = createRoute({ getParentRoute: () => RootRoute, path: "/timetable/class" }).lazy(() =>
+  import("../ui/timetable/classes/classViewRoute").then((page) => page.Route),
+);
+
+export const TimetableTeacherRoute = createRoute({ getParentRoute: () => RootRoute, path: "/timetable/teacher" }).lazy(
+  () => import("../ui/timetable/teachers/teacherViewRoute").then((page) => page.Route),
+);
+
+export const TimetableRoomRoute = createRoute({ getParentRoute: () => RootRoute, path: "/timetable/room" }).lazy(() =>
+  import("../ui/timetable/rooms/roomViewRoute").then((page) => page.Route),
+);
+
+export const routeTree = RootRoute.addChildren([IndexRoute, TimetableClassRoute, TimetableTeacherRoute, TimetableRoomRoute]);

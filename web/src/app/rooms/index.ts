@@ -10,4 +10,13 @@ export { roomOccupancy, occupancyText } from "./roomOccupancy";
 export { mergePreview, type MergePreview } from "./mergePreview";
 export * as roomTexts from "./roomTexts";
 export { useRoomEdits, type RoomEdits } from "./useRoomEdits";
-export { chooseMainRoom, chooseExtraRoom, chosenRoomName, chosenOverlaps, overlapWarning, lessonRoomsMessage, lessonRoomsNote, DELETED_ROOM } from "./roomChoice";
+export {
+  chooseMainRoom,
+  chooseExtraRoom,
+  chosenRoomName,
+  chosenOverlaps,
+  overlapWarning,
+  lessonRoomsMessage,
+  lessonRoomsNote,
+  DELETED_ROOM,
+} from "./roomChoice";
