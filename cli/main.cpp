@@ -28,10 +28,12 @@ struct Command {
 
 // Every working operation except generate, which takes an attempt count.
 const std::vector<Command> commands = {
+    {"verify", tt_verify},
     {"validate", tt_validate},
     {"conflicts", tt_conflicts},
     {"problem-from-store", tt_problem_from_store},
     {"problem-from-exchange", tt_problem_from_exchange},
+    {"solve-precheck", tt_solve_precheck},
 };
 
 int usage() {
@@ -79,6 +81,35 @@ int print_result() {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+bool parse_count(const char* text, uint32_t& out) {
+  char* end = nullptr;
+  errno = 0;
+  unsigned long v = std::strtoul(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || v > 0xFFFFFFFFul) return false;
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
+int run_generate(int argc, char** argv) {
+  uint32_t attempts = 24;
+  const char* path = nullptr;
+  for (int i = 2; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--attempts") {
+      if (i + 1 >= argc || !parse_count(argv[i + 1], attempts)) return usage();
+      ++i;
+    } else if (path == nullptr) {
+      path = argv[i];
+    } else {
+      return usage();
+    }
+  }
+  std::string input;
+  if (!read_input(path, input)) return 1;
+  tt_generate(engine_buffer(input), static_cast<uint32_t>(input.size()), attempts);
+  return print_result();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +120,7 @@ int main(int argc, char** argv) {
     std::printf("%d\n", tt_api_version());
     return 0;
   }
+  if (name == "generate") return run_generate(argc, argv);
   for (const Command& c : commands) {
     if (name != c.name) continue;
     if (argc > 3) return usage();

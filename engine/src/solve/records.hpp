@@ -1,0 +1,161 @@
+// The records the solver answers with. Writers live in write.cpp: the solve
+// result keeps the member order listed here; the score, precheck and move
+// results (and everything inside them) come out sorted by member name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solve/problem.hpp"
+
+namespace tt::solve {
+
+// A precheck finding.
+struct Issue {
+  std::string kind;
+  bool fatal = false;
+  std::optional<std::string> eventId;
+  std::optional<uint64_t> session;
+  std::optional<std::string> resourceId;
+  std::optional<int64_t> need;
+  std::optional<int64_t> have;
+  std::optional<std::string> day;
+  std::optional<uint32_t> period;
+  std::string message;
+};
+
+// A placement-check finding; day and period are those of the placement (or of
+// the period concerned).
+struct Violation {
+  std::string kind;
+  std::string eventId;
+  uint64_t session = 0;
+  std::optional<std::string> resourceId;
+  std::string day;
+  uint32_t period = 0;
+  std::string message;
+};
+
+struct ScoreItem {
+  int64_t count = 0;
+  int64_t weight = 0;
+  int64_t cost = 0;
+};
+
+struct GroupLoad {
+  std::string group;
+  std::vector<int64_t> loads;  // per day
+  int64_t excess = 0;
+};
+
+struct ScoreReport {
+  int64_t total = 0;
+  std::array<ScoreItem, termCount> items;  // indexed by Term
+  bool hasAdjacency = false;               // adjacentAvoid and adjacentPrefer are written
+  std::vector<GroupLoad> groups;
+};
+
+struct ResourceRoom {
+  std::string resourceId;
+  uint32_t free = 0;
+};
+
+struct Unplaced {
+  std::string eventId;
+  uint64_t session = 0;
+  uint64_t length = 0;
+  uint32_t staticStarts = 0;
+  std::string reason;
+  std::vector<ResourceRoom> tightest;
+  std::string message;
+};
+
+struct ConstructStats {
+  uint64_t steps = 0;
+  uint64_t evictions = 0;
+  uint64_t pushed = 0;
+  uint64_t pulloutsPlaced = 0;
+};
+
+struct ImproveStats {
+  uint64_t steps = 0;
+  uint64_t feasibleMoves = 0;
+  uint64_t accepted = 0;
+  uint64_t improved = 0;
+  int64_t startCost = 0;
+  int64_t endCost = 0;
+  uint64_t historyLength = 0;
+};
+
+struct SolveStats {
+  ConstructStats construct;
+  ImproveStats improve;
+  uint64_t droppedPlacements = 0;
+};
+
+// Answer of tt_solve. score and stats are written only when the search ran;
+// errors only when not empty.
+struct SolveResult {
+  bool ok = false;
+  std::vector<std::string> errors;
+  std::vector<Issue> precheck;
+  std::vector<Placement> placements;
+  std::vector<Unplaced> unplaced;
+  int64_t requiredPeriods = 0;
+  int64_t placedPeriods = 0;
+  int64_t unplacedPeriods = 0;
+  std::optional<ScoreReport> score;
+  std::vector<Violation> violations;
+  std::optional<SolveStats> stats;
+};
+
+// Answer of tt_solve_score when the problem compiled.
+struct ScoreResult {
+  int64_t placedPeriods = 0;
+  int64_t requiredPeriods = 0;
+  ScoreReport score;
+  int64_t unplacedPeriods = 0;
+  std::vector<Violation> violations;
+};
+
+// A session in the way of a move candidate.
+struct MoveConflict {
+  std::string day;  // its present start
+  std::string eventId;
+  bool fixed = false;
+  uint32_t period = 0;
+  std::vector<std::string> resources;  // the moved event's resources it occupies there
+  uint64_t session = 0;
+};
+
+struct MoveStep {
+  std::string eventId;
+  std::optional<std::string> fromDay;  // absent (null) when the session had no position
+  std::optional<uint32_t> fromPeriod;
+  uint64_t session = 0;
+  std::string toDay;
+  uint32_t toPeriod = 0;
+};
+
+struct Candidate {
+  std::vector<MoveConflict> conflicts;
+  std::optional<int64_t> costDelta;  // only for "free" and "chain"
+  std::string day;
+  std::vector<MoveStep> moves;
+  uint32_t period = 0;
+  std::string status;
+  std::vector<std::string> unavailableResources;
+};
+
+// Answer of tt_solve_moves when candidates could be listed.
+struct MoveResult {
+  std::vector<Candidate> candidates;
+  std::string eventId;
+  uint32_t length = 0;
+  uint64_t session = 0;
+};
+
+}  // namespace tt::solve

@@ -1,0 +1,28 @@
+// Small helpers for the solver tests: problems are written as JSON text, the
+// way they reach the engine.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "solve/solver.hpp"
+
+namespace tt::solve::testing {
+
+// Reads a problem that must be well formed.
+inline Problem problem_from(std::string_view text) {
+  Read<Problem> read = read_problem(text);
+  EXPECT_TRUE(read.ok()) << read.fault << "\n" << text;
+  return read.value;
+}
+
+// Reads and compiles a problem that must compile.
+inline Instance instance_from(std::string_view text) {
+  Compiled compiled = compile(problem_from(text));
+  EXPECT_TRUE(compiled.ok()) << (compiled.errors.empty() ? "" : compiled.errors.front()) << "\n" << text;
+  return std::move(compiled.instance);
+}
+
+}  // namespace tt::solve::testing

@@ -1,0 +1,2 @@
+export { buildSampleStore, type IdSource } from "./buildSampleStore";
+export { sequentialIds } from "./sequentialIds";

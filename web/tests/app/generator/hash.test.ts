@@ -1,0 +1,59 @@
+import { describe, expect, it } from "vitest";
+import { hashJoined, hashText, joinHash, mix } from "../../../src/app/generator/hash";
+
+/** The same hash with exact integers, as an independent check of the 32-bit arithmetic. */
+function bigHash(text: string): { value: number; power: number } {
+  let value = 0n;
+  let power = 1n;
+  for (const unit of Array.from({ length: text.length }, (_, i) => BigInt(text.charCodeAt(i)))) {
+    value = (value * 31n + unit) % 2n ** 32n;
+    power = (power * 31n) % 2n ** 32n;
+  }
+  return { value: Number(value), power: Number(power) };
+}
+
+describe("the generator's string hash", () => {
+  it.each([
+    ["", 0, 1],
+    ["a", 97, 31],
+    ["ab", 3105, 961],
+  ])("hashes %j to %i", (text, value, power) => {
+    expect(hashText(text)).toEqual({ value, power });
+  });
+
+  it.each(["mon:3", "0:direct:1:授業🍙", "a".repeat(40), "教員・授業12\uFFFF"])(
+    "agrees with exact arithmetic modulo 2^32 on %j",
+    (text) => {
+      expect(hashText(text)).toEqual(bigHash(text));
+    },
+  );
+
+  it("counts a character outside the basic plane as its two UTF-16 units", () => {
+    expect(hashText("🍙")).toEqual(hashText("\uD83C\uDF59"));
+    expect(hashText("🍙").power).toBe(31 * 31);
+  });
+
+  it("joins hashes as the hash of the joined text", () => {
+    expect(joinHash(hashText("3:quorvel:1:"), hashText("教員🍙"))).toEqual(hashText("3:quorvel:1:教員🍙"));
+    expect(hashJoined(hashText("0:"), "a12", ":direct-pick")).toEqual(hashText("0:a12:direct-pick"));
+  });
+});
+
+describe("the mixer", () => {
+  /** MurmurHash3's finaliser with exact integers. */
+  function bigMix(x: number): number {
+    let v = BigInt(x);
+    const m = 2n ** 32n;
+    v ^= v >> 16n;
+    v = (v * 0x85ebca6bn) % m;
+    v ^= v >> 13n;
+    v = (v * 0xc2b2ae35n) % m;
+    v ^= v >> 16n;
+    return Number(v);
+  }
+
+  it.each([0, 1, 97, 0x7fffffff, 0x80000000, 0xffffffff, 3105])("mixes %i as unsigned 32-bit arithmetic does", (x) => {
+    expect(mix(x)).toBe(bigMix(x));
+    expect(mix(x)).toBeGreaterThanOrEqual(0);
+  });
+});
