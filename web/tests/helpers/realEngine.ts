@@ -1,12 +1,12 @@
 /// <reference types="node" />
-// The engine module built at the repository root (build/wasm/timetable_core.wasm),
-// loaded in Node the way the screens load it.
+// The engine module built at the repository root (build/wasm/timetable_core.wasm, or
+// SOLNEA_WASM), loaded in Node the way the screens load it.
 
 import { existsSync, readFileSync } from "node:fs";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { createEnginePlace, type EnginePlace } from "../../src/app/engine/enginePlace";
 
-const MODULE_PATH = fileURLToPath(new URL("../../../build/wasm/timetable_core.wasm", import.meta.url));
+const MODULE_PATH = process.env.SOLNEA_WASM ?? fileURLToPath(new URL("../../../build/wasm/timetable_core.wasm", import.meta.url));
 
 /** `make web-test` sets these: a missing engine module, or one without the solver, then fails the tests. */
 export const requireEngine = process.env.SOLNEA_REQUIRE_ENGINE === "1";

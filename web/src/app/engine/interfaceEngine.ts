@@ -1,7 +1,9 @@
 // The interface thread's own engine instance: the generator inside actions and the
 // validation of exchange files run on it, and it tells whether the solver exists.
 
+import { validateExchangeText as builtInValidator, type ExchangeValidation } from "../../model/exchange";
 import { createEnginePlace, type EnginePlace } from "./enginePlace";
+import { validateExchangeWith } from "./exchangeValidation";
 import { engineModuleUrl } from "./moduleUrl";
 
 let place: EnginePlace | undefined;
@@ -14,4 +16,9 @@ export function interfaceEngine(): EnginePlace {
 /** The new build method needs both solver operations in a ready engine. */
 export function solverAvailable(engine: EnginePlace = interfaceEngine()): boolean {
   return engine.status().state === "ready" && engine.offers("tt_solve") && engine.offers("tt_solve_moves");
+}
+
+/** Validates an exchange file's text on the interface thread; the built-in validator stands in for a missing engine. */
+export function validateExchange(text: string): ExchangeValidation {
+  return validateExchangeWith(interfaceEngine(), builtInValidator, text);
 }

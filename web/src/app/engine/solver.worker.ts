@@ -8,5 +8,11 @@ const handle = createSolverWorkerHandler();
 let queue = Promise.resolve();
 
 addEventListener("message", (event: MessageEvent<SolveWorkerRequest>) => {
-  queue = queue.then(async () => postMessage(await handle(event.data)));
+  // Rethrown outside the chain, an unexpected failure reaches the interface as the
+  // worker's error event, which ends this worker.
+  queue = queue
+    .then(async () => postMessage(await handle(event.data)))
+    .catch((error: unknown) => queueMicrotask(() => {
+      throw error;
+    }));
 });

@@ -25,13 +25,12 @@ export function createSolverWorkerHandler(
       return { id, outcome: failure("unavailable", status.error || SOLVER_TEXTS.engineMissing), ms: 0 };
     }
     const start = now();
-    let outcome;
     try {
-      outcome = runSolvePipeline(request, (operation, input) => engine.call(operation, input));
+      const outcome = runSolvePipeline(request, (operation, input) => engine.call(operation, input));
+      return { id, outcome, ms: Math.round(now() - start) };
     } catch (error) {
-      outcome = failure("failed", thrownText(error, SOLVER_TEXTS.stopped));
+      return { id, outcome: failure("failed", thrownText(error, SOLVER_TEXTS.stopped)), ms: Math.round(now() - start) };
     }
-    return { id, outcome, ms: Math.round(now() - start) };
   };
 }
 

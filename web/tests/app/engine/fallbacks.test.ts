@@ -2,7 +2,8 @@ import { describe, expect, it, vi } from "vitest";
 import { validateExchangeWith } from "../../../src/app/engine/exchangeValidation";
 import { createGeneratorWorkerHandler, GENERATOR_UNKNOWN_ERROR } from "../../../src/app/engine/generatorWorkerHandler";
 import { runGenerator, type BuiltInGenerator } from "../../../src/app/engine/generatorRun";
-import { cell, store } from "../../helpers/storeFixtures";
+import { validateExchangeText, writeExchangeDocument } from "../../../src/model/exchange";
+import { cell, gradeClass, store } from "../../helpers/storeFixtures";
 import { testEngineModule } from "../../helpers/testEngineModule";
 import { placeServing } from "./engineServing";
 import { placeAnswering } from "./placeStandIn";
@@ -67,7 +68,9 @@ describe("validate exchange text", () => {
   it("validates with the built-in validator when the engine module is missing", async () => {
     const place = placeServing();
     await place.load();
-    expect(validateExchangeWith(place, builtInValidator, '{"ok":true}')).toEqual({ ok: false, errors: ["組み込み: 11"] });
+    const file = writeExchangeDocument(store({ classes: [gradeClass("c1", "1-1")] }), new Date("2026-04-01T09:00:00Z"));
+    expect(validateExchangeWith(place, validateExchangeText, JSON.stringify(file))).toEqual({ ok: true, file, warnings: [] });
+    expect(validateExchangeWith(place, validateExchangeText, "[]")).toMatchObject({ ok: false });
   });
 });
 

@@ -2,7 +2,12 @@
 // solver; with SOLNEA_REQUIRE_SOLVER=1 it fails instead of skipping when it does not.
 
 import { describe, expect, it } from "vitest";
-import { conflictMarks, fixedPlacement } from "../../../src/app/checks";
+import { conflictMarks, fixedPlacement, indexStore } from "../../../src/app/checks";
+import { acceptedProblem } from "../../../src/app/solve/accepted";
+import { allowancesFrom } from "../../../src/app/solve/allowances";
+import { eventTable } from "../../../src/app/solve/events";
+import { rewriteNotes } from "../../../src/app/solve/notes";
+import { completeProblem } from "../../../src/app/solve/options";
 import { runSolvePipeline, SCORE_ITEM_LABELS, type CallSolver, type SolveRequest } from "../../../src/app/solve";
 import type { SolveResult } from "../../../src/app/solve/problem";
 import type { Store } from "../../../src/model";
@@ -47,6 +52,43 @@ function smallSchool(): Store {
     ],
   });
 }
+
+describe("the engine's conversion feeding the pipeline", () => {
+  it.runIf(engine.offers("tt_problem_from_store") || requireEngine)("completes a converted problem and reads its notes and fixed placements", () => {
+    const theStore = store({
+      classes: [gradeClass("c1", "1-1"), gradeClass("c2", "1-2"), gradeClass("c3", "1-3")],
+      subjects: [subject("ma", "数学"), subject("en", "英語"), subject("jp", "日本語")],
+      assignments: [
+        assignment("a", { classIds: ["c1"], subjectId: "ma", weeklyPeriods: 2, linkGroup: "L" }),
+        assignment("b", { classIds: ["c2"], subjectId: "en", weeklyPeriods: 2, linkGroup: "L" }),
+        assignment("d", { classIds: ["c3"], subjectId: "ma", weeklyPeriods: 2, sessionLengths: [2], fixedSlots: [slot("mon-1")] }),
+        assignment("e", { classIds: ["c3"], subjectId: "en", weeklyPeriods: 1, fixedSlots: [slot("tue-2")] }),
+        assignment("p", { classIds: ["c1"], subjectId: "jp", pulloutSources: [{ classId: "c3", subjectIds: ["ma"] }] }),
+      ],
+      settings: {
+        ...store().settings,
+        subjectGroups: [{ id: "g1", name: "数", subjectIds: ["ma"] }, { id: "g2", name: "英", subjectIds: ["en"] }],
+        adjacencyRules: [{ id: "r", kind: "avoid", firstGroupId: "g1", secondGroupId: "g2", ordered: true }],
+      },
+    });
+    const problem = acceptedProblem(engine.call("tt_problem_from_store", JSON.stringify({ store: theStore, useTimetable: false })));
+    expect(problem).toBeDefined();
+    const index = indexStore(theStore);
+    const completed = completeProblem(problem!, { store: theStore, mode: "fresh", seed: 9 }, index);
+    expect(completed.problem.options).toMatchObject({
+      seed: 9,
+      improveSteps: 200_000,
+      keepPlacements: true,
+      adjacency: [{ kind: "avoid", first: ["link:L", "d"], second: ["link:L", "e"], ordered: true }],
+      pullouts: [{ event: "p", sources: [{ resource: "c:c3", allowed: ["d"] }] }],
+    });
+    expect(rewriteNotes(problem!.notes ?? [], index)).toEqual([
+      "固定スロットが回の切り方に当てはまらないので外しました: 「1-3 数学」（月 1限）。続きコマの回は、続くコマをすべて固定してください",
+    ]);
+    const allowances = allowancesFrom(problem!, { ok: true }, eventTable(problem!), theStore);
+    expect([...allowances.released]).toEqual(["d|mon-1"]);
+  });
+});
 
 describe("solve pipeline on the engine module", () => {
   it.runIf(requireEngine)("loads the engine module", () => {
