@@ -1,5 +1,6 @@
-// What the shell offers every screen: asking for confirmation and showing a short
-// notice. The shell provides them; screens only use them.
+// What the shell offers every screen: asking for confirmation, showing a short notice,
+// opening the import dialog, loading the sample and erasing everything. The shell
+// provides them; screens only use them.
 
 import { createContext, useContext } from "react";
 
@@ -18,6 +19,11 @@ export interface AppActions {
   /** Answers true for yes, false for no (cancel or Escape). */
   confirm(request: ConfirmRequest): Promise<boolean>;
   notify(text: string): void;
+  openImport(): void;
+  /** Answers whether the sample was loaded. */
+  loadSample(): Promise<boolean>;
+  /** Answers whether everything was erased. */
+  resetAll(): Promise<boolean>;
 }
 
 const AppActionsContext = createContext<AppActions | null>(null);
