@@ -57,6 +57,26 @@ describe("room view: the list and the blocks", () => {
     expect(button("印刷する").disabled).toBe(true);
   });
 
+  it("leads from a room's name to its block, showing all rooms when the filter hides it", async () => {
+    await open();
+    fireEvent.click(screen.getByRole("radio", { name: "特別教室だけ（3）" }));
+    fireEvent.click(button("HR教室"));
+    expect((screen.getByRole("radio", { name: "すべて（4）" }) as HTMLInputElement).checked).toBe(true);
+    await act(() => new Promise(requestAnimationFrame));
+    expect(document.activeElement).toBe(screen.getByRole("heading", { name: "HR教室" }));
+  });
+
+  it("closes a lesson dialog with Escape and gives the focus back", async () => {
+    await open();
+    const cell = button(/^火1限 /);
+    cell.focus();
+    fireEvent.click(cell);
+    expect(document.activeElement).toBe(dialog());
+    fireEvent.keyDown(dialog(), { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.activeElement).toBe(cell);
+  });
+
   it.each([
     [
       "without rooms",

@@ -17,6 +17,9 @@ export interface LessonDialogProps {
 export function LessonDialog({ title, note, lessons, apply, onClose }: LessonDialogProps) {
   return (
     <Dialog title={title} onClose={onClose}>
+      <button type="button" className="dialog-close" onClick={onClose}>
+        閉じる
+      </button>
       {note && <p className="warning">{note}</p>}
       {lessons.map((lesson) => (
         <RoomEditor
@@ -28,11 +31,6 @@ export function LessonDialog({ title, note, lessons, apply, onClose }: LessonDia
           }}
         />
       ))}
-      <div className="dialog-buttons">
-        <button type="button" onClick={onClose}>
-          閉じる
-        </button>
-      </div>
     </Dialog>
   );
 }

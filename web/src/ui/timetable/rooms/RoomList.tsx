@@ -57,7 +57,8 @@ export function RoomList({ summary, hasTimetable, onShowBlock, onEdit, onMove }:
                   <td className={row.overlapSlots > 0 ? "warning-text" : undefined}>
                     {row.overlapSlots > 0 ? `重なり ${row.overlapSlots} コマ` : "なし"}
                   </td>
-                  <td className="room-table-buttons">
+                  <td>
+                    <div className="room-table-buttons">
                     <button type="button" onClick={() => onEdit(row.room.id)} aria-label={`${row.room.name}を直す・消す`}>
                       直す・消す
                     </button>
@@ -69,6 +70,7 @@ export function RoomList({ summary, hasTimetable, onShowBlock, onEdit, onMove }:
                     >
                       授業を移す
                     </button>
+                    </div>
                   </td>
                 </tr>
               ))}
