@@ -2,7 +2,9 @@
 // the move would do, and move after confirming.
 
 import { useId } from "react";
-import { mergePreview, roomTexts, type RoomSummary } from "../../../app/rooms";
+import { mergePreview, roomTexts, type RoomEdits, type RoomSummary } from "../../../app/rooms";
+import { useAppActions } from "../../../app/shell/appActions";
+import { useAppState } from "../../../app/state/AppStateProvider";
 import type { Store } from "../../../model";
 
 export interface MergeChoice {
@@ -11,17 +13,19 @@ export interface MergeChoice {
   readonly removeSources: boolean;
 }
 
+export const NO_MERGE: MergeChoice = { sources: [], target: "", removeSources: true };
+
 export interface MergeRoomsProps {
-  readonly store: Store;
   readonly summary: RoomSummary;
+  readonly edits: RoomEdits;
+  /** The choice and the open state live with the view: the room list can start a move. */
   readonly open: boolean;
   readonly onToggle: (open: boolean) => void;
   readonly choice: MergeChoice;
   readonly onChoice: (choice: MergeChoice) => void;
-  readonly onMerge: () => void;
 }
 
-export function mergeTexts(store: Store, choice: MergeChoice): roomTexts.MergeTexts {
+function mergeTexts(store: Store, choice: MergeChoice): roomTexts.MergeTexts {
   const name = (id: string) => store.rooms.find((room) => room.id === id)?.name ?? id;
   return {
     sources: roomTexts.sourceNames(choice.sources.map(name)),
@@ -31,12 +35,21 @@ export function mergeTexts(store: Store, choice: MergeChoice): roomTexts.MergeTe
   };
 }
 
-export function MergeRooms({ store, summary, open, onToggle, choice, onChoice, onMerge }: MergeRoomsProps) {
+export function MergeRooms({ summary, edits, open, onToggle, choice, onChoice }: MergeRoomsProps) {
+  const store = useAppState();
+  const { confirm } = useAppActions();
   const id = useId();
   const ready = choice.sources.length > 0 && choice.target !== "";
   const status = ready
     ? roomTexts.mergeStatus(mergePreview(store, choice.sources, choice.target, choice.removeSources), mergeTexts(store, choice))
     : { text: roomTexts.MERGE_STATUS_EMPTY, warning: false };
+  async function merge() {
+    const preview = mergePreview(store, choice.sources, choice.target, choice.removeSources);
+    const texts = mergeTexts(store, choice);
+    if (!(await confirm(roomTexts.mergeRequest(preview, texts)))) return;
+    edits.apply(preview.edit, roomTexts.mergeMessage(preview, texts));
+    onChoice({ ...choice, sources: [] });
+  }
   const toggleSource = (roomId: string, on: boolean) =>
     onChoice({ ...choice, sources: on ? [...choice.sources, roomId] : choice.sources.filter((s) => s !== roomId) });
 
@@ -93,7 +106,7 @@ export function MergeRooms({ store, summary, open, onToggle, choice, onChoice, o
       <p className={status.warning ? "merge-status warning" : "merge-status"} role="status">
         {status.text}
       </p>
-      <button type="button" className="button-primary" disabled={!ready} onClick={onMerge}>
+      <button type="button" className="button-primary" disabled={!ready} onClick={() => void merge()}>
         確かめて移す
       </button>
     </details>
