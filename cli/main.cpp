@@ -34,6 +34,7 @@ const std::vector<Command> commands = {
     {"problem-from-store", tt_problem_from_store},
     {"problem-from-exchange", tt_problem_from_exchange},
     {"solve-precheck", tt_solve_precheck},
+    {"solve-score", tt_solve_score},
 };
 
 int usage() {

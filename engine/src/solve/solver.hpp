@@ -7,6 +7,7 @@
 // answered by the operation itself; nothing is thrown.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,46 @@ struct CheckResult {
 // `problem` that the list moved or left out are reported as well.
 CheckResult check(const Instance& instance, const Problem& problem, std::span<const Placement> placements);
 
+// ---- The terms of the objective, measured piecewise, in 'metrics.cpp' -----
+//
+// The objective is a sum of parts that each depend on one resource's cells,
+// one group's daily loads or one event's starts, so that a search state can
+// recompute only the parts a move touched.
+
+// The sum of squares of the loads above the smallest sum of squares that the
+// same total can have when spread over n days; 0 when n is 0.
+int64_t imbalance(std::span<const int64_t> loads, int64_t n);
+int64_t imbalance_of_sums(int64_t sum, int64_t squares, int64_t n);
+
+// The number of days that have periods: the n of groupDayBalance.
+int64_t days_with_periods(const Instance& instance);
+
+// Counts of the terms of resource r from its row of N cells (the occupying
+// occurrence or −1); only the terms of the resource's kind are non-zero.
+PerTerm resource_metrics(const Instance& instance, int32_t r, std::span<const int32_t> row);
+
+// Counts of the event terms of e under the given starts (−1: unplaced).
+PerTerm event_metrics(const Instance& instance, int32_t e, std::span<const int32_t> starts);
+
+// Σ count × weight over the terms, wrapping around on overflow (wrapping.hpp).
+int64_t weighted(const PerTerm& counts, const Weights& weights);
+
+// ---- Scoring a whole timetable in 'score.cpp' ------------------------------
+
+// The counts of a timetable and the daily loads of each teacher group.
+struct Tally {
+  PerTerm counts;
+  std::vector<GroupLoad> groups;  // one per group index, with its excess
+};
+
+// From scratch. Where two occurrences claim one cell, the later one in
+// occurrence order is recorded there.
+Tally score_all(const Instance& instance, std::span<const int32_t> starts);
+
+// Items weighted with the instance's weights; adjacentAvoid and
+// adjacentPrefer are written only when the problem has adjacency rules.
+ScoreReport report(const Instance& instance, Tally tally);
+
 // ---- Writing the answers in 'write.cpp' ------------------------------------
 
 std::string write_solve_result(const SolveResult& result);
@@ -76,5 +117,6 @@ std::string write_move_check_refusal(const std::vector<Violation>& violations);
 // ---- Operations in 'operations.cpp' ----------------------------------------
 
 std::string precheck_operation(std::string_view input);
+std::string score_operation(std::string_view input);
 
 }  // namespace tt::solve

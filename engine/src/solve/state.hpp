@@ -1,0 +1,198 @@
+// The search state: the working timetable of one solver operation.
+//
+// Every change goes through one primitive (apply) that keeps the cells, the
+// free sets, the group loads and the dirty marks of the objective in step;
+// the search changes the timetable only through logged changes (place,
+// remove), tries a move, asks cost(), and either commits or undoes to a mark.
+//
+// Layout. Everything is a flat vector indexed by dense numbers:
+//   - cells_ is the occupant table, resource-major (r × N + s): the row of a
+//     resource is contiguous, because the objective is measured row by row
+//     and conflicts read a few cells of each of an event's resources;
+//   - free_ and staticFree_ hold one 128-bit set per resource, so a start set
+//     is a handful of AND and shift operations over an event's resources;
+//   - groupDayLoad_ is group-major (g × days + d) for the same reason;
+//   - each cost part (per resource, group, event) is cached with a dirty
+//     flag and a list of the dirty indices, so cost() recomputes exactly the
+//     parts touched since it last ran;
+//   - the undo log is a vector of 12-byte records; commit only clears it, so
+//     after the first moves it no longer allocates.
+// No member allocates per move: the dirty lists are reserved at their full
+// size and conflicts() fills a vector the caller keeps.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "solve/instance.hpp"
+#include "solve/slot_set.hpp"
+
+namespace tt::solve {
+
+struct InitialState;
+
+class State {
+ public:
+  // The starts of every occurrence (−1: unplaced), as taken by snapshot().
+  using Snapshot = std::vector<int32_t>;
+
+  // Added to the objective per uncovered pull-out period and source.
+  static constexpr int64_t pulloutPenalty = 1'000'000;
+
+  // Every occurrence unplaced. The instance must outlive the state.
+  explicit State(const Instance& instance);
+
+  // ---- The timetable -------------------------------------------------------
+
+  const Instance& instance() const { return *in_; }
+  int32_t start(int32_t o) const { return starts_[o]; }  // −1: unplaced
+  bool placed(int32_t o) const { return starts_[o] >= 0; }
+  int32_t occupant(int32_t r, int32_t s) const { return cells_[index(r, s)]; }  // −1: free
+  std::span<const int32_t> row(int32_t r) const { return std::span(cells_).subspan(index(r, 0), slots_); }
+  // Slots available to r and not occupied.
+  SlotSet free_slots(int32_t r) const { return free_[r]; }
+  // Slots available to r and not occupied by a fixed occurrence placed at the start.
+  SlotSet static_free(int32_t r) const { return staticFree_[r]; }
+  int64_t group_day_load(int32_t g, int32_t d) const { return groupDayLoad_[g * days_ + d]; }
+  int64_t unplaced_periods() const { return unplacedPeriods_; }
+
+  // ---- Logged changes and the undo log in 'state.cpp' ----------------------
+
+  // Puts unplaced o at start; the caller has made sure its cells are free.
+  void place(int32_t o, int32_t start);
+  // Takes placed o out.
+  void remove(int32_t o);
+  size_t mark() const { return log_.size(); }
+  // Takes back every change logged after the mark, newest first.
+  void undo_to(size_t mark);
+  // Keeps the changes and empties the log.
+  void commit() { log_.clear(); }
+  const Snapshot& snapshot() const { return starts_; }
+  // Moves and places occurrences (unlogged) until the starts equal the
+  // snapshot; empties the log.
+  void restore(const Snapshot& snapshot);
+
+  // ---- Start sets and conflicts in 'state_starts.cpp' ----------------------
+  //
+  // Each start set holds the slots at which o fits within one day with all
+  // its cells in the given sets of every resource of its event.
+
+  // On free cells, where pull-outs allow it in the present timetable.
+  SlotSet feasible_starts(int32_t o) const;
+  // On cells not taken by placed fixed occurrences, where fixed pull-outs
+  // allow it.
+  SlotSet static_starts(int32_t o) const;
+  // On cells not taken by placed fixed occurrences, ignoring pull-outs: the
+  // sites a pull-out lesson itself may take.
+  SlotSet site_starts(int32_t o) const;
+  // The occurrences that must go before o can start at `start`, each once:
+  // the occupants of o's cells there (resources in event order, slots in
+  // order), then the placed non-fixed pull-out lessons that o's event may not
+  // coincide with and that overlap those slots. Replaces the content of out.
+  void conflicts(int32_t o, int32_t start, std::vector<int32_t>& out) const;
+
+  // ---- Pull-out lessons on the present cells in 'state_pullout.cpp' --------
+
+  // Whether the class of source k of pull p has a lesson at slot c that its
+  // students may miss.
+  bool pull_covered(int32_t p, int32_t k, int32_t c) const;
+  // The (slot, source) pairs of start … start + length − 1 not covered.
+  int64_t pull_uncovered_at(int32_t p, int32_t start, uint32_t length) const;
+  // Uncovered pairs summed over the placed lessons of every pull.
+  int64_t pullout_violations() const;
+  // Slots of the placed pull-out lessons (only the fixed ones with fixedOnly)
+  // that event e may not coincide with.
+  SlotSet pull_blocked_cells(int32_t e, bool fixedOnly) const;
+  // Where pull-outs let o be: not on blocked cells and, for a pull-out lesson,
+  // only where every source is covered.
+  SlotSet pull_ok_cells(int32_t o, bool fixedOnly) const;
+  // Takes out (logged) every placed non-fixed pull-out lesson not fully covered.
+  void drop_uncovered_pullouts();
+
+  // ---- The objective in 'state_cost.cpp' -----------------------------------
+
+  // The weighted terms of the present timetable, the unplaced periods and the
+  // pull-out penalty; recomputes only the parts changed since the last call.
+  int64_t cost();
+
+  // Every field equal, caches and log included (used to check undo).
+  bool operator==(const State&) const = default;
+
+ private:
+  friend InitialState initial_state(const Instance& instance, bool keepPlacements);
+
+  struct Change {
+    int32_t occurrence;
+    int32_t start;
+    bool added;  // undone by a removal; a removal is undone by adding it back
+    bool operator==(const Change&) const = default;
+  };
+
+  // Indices whose cost part is stale, each listed once.
+  struct DirtyList {
+    std::vector<int32_t> list;
+    std::vector<uint8_t> listed;
+    explicit DirtyList(size_t size) : listed(size, 0) { list.reserve(size); }
+    void add(int32_t i) {
+      if (listed[i] != 0) return;
+      listed[i] = 1;
+      list.push_back(i);
+    }
+    int32_t pop() {  // the last added, or −1
+      if (list.empty()) return -1;
+      const int32_t i = list.back();
+      list.pop_back();
+      listed[i] = 0;
+      return i;
+    }
+    bool operator==(const DirtyList&) const = default;
+  };
+
+  size_t index(int32_t r, int32_t s) const { return static_cast<size_t>(r) * slots_ + s; }
+
+  // The unlogged change behind every other one ('state.cpp').
+  void apply(int32_t o, int32_t start, bool add);
+  // The slots in every set[r] of o's event's resources ('state_starts.cpp').
+  SlotSet common(int32_t o, const std::vector<SlotSet>& sets) const;
+  // Starts at which o lies within one day on the given cells.
+  SlotSet starts_on(int32_t o, SlotSet cells) const;
+  // The slots where source k of pull p is covered ('state_pullout.cpp').
+  SlotSet covered_cells(int32_t p, int32_t k) const;
+  void refresh(int64_t& part, int64_t value);  // ('state_cost.cpp')
+#ifndef NDEBUG
+  int64_t cost_from_scratch() const;
+#endif
+
+  const Instance* in_;
+  size_t slots_;  // N, the length of a row
+  int32_t days_;
+  int64_t groupDays_;  // days with periods: the n of groupDayBalance
+
+  std::vector<int32_t> starts_;       // per occurrence
+  std::vector<int32_t> cells_;        // r × N + s
+  std::vector<SlotSet> free_;         // per resource
+  std::vector<SlotSet> staticFree_;   // per resource, set by initial_state
+  std::vector<int64_t> groupDayLoad_;  // g × days + d
+  int64_t unplacedPeriods_;
+
+  int64_t cachedCost_ = 0;  // Σ of the parts below as last computed
+  std::vector<int64_t> resourceCost_, groupCost_, eventCost_;
+  DirtyList dirtyResources_, dirtyGroups_, dirtyEvents_;
+
+  std::vector<Change> log_;
+};
+
+// The state a search starts from: the fixed occurrences that fit (a later
+// one that collides with an earlier one stays out), then, with
+// keepPlacements, the non-fixed placements of the problem that still fit,
+// non-pull-out lessons first; those that do not fit are counted.
+struct InitialState {
+  State state;
+  uint64_t droppedPlacements = 0;
+};
+
+InitialState initial_state(const Instance& instance, bool keepPlacements);
+
+}  // namespace tt::solve
