@@ -1,20 +1,18 @@
-/// <reference types="node" />
-// The engine module built at the repository root (build/wasm/timetable_core.wasm, or
-// SOLNEA_WASM), loaded in Node the way the screens load it.
+// The engine module loaded in Node the way the screens load it, into an engine place.
 
 import { existsSync, readFileSync } from "node:fs";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 import { createEnginePlace, type EnginePlace } from "../../src/app/engine/enginePlace";
+import { ENGINE_WASM } from "./engines";
 
-const MODULE_PATH = process.env.SOLNEA_WASM ?? fileURLToPath(new URL("../../../build/wasm/timetable_core.wasm", import.meta.url));
-
-/** `make web-test` sets these: a missing engine module, or one without the solver, then fails the tests. */
+/** `make web-test` sets SOLNEA_REQUIRE_ENGINE: a missing module then fails the tests instead of skipping them. */
 export const requireEngine = process.env.SOLNEA_REQUIRE_ENGINE === "1";
+/** With SOLNEA_REQUIRE_SOLVER=1, a module without tt_solve and tt_solve_moves fails the solver tests. */
 export const requireSolver = process.env.SOLNEA_REQUIRE_SOLVER === "1";
 
 export async function loadRealEngine(): Promise<EnginePlace> {
-  const place = createEnginePlace(pathToFileURL(MODULE_PATH).href, async () =>
-    existsSync(MODULE_PATH) ? new Response(readFileSync(MODULE_PATH)) : new Response("", { status: 404 }),
+  const place = createEnginePlace(pathToFileURL(ENGINE_WASM).href, async () =>
+    existsSync(ENGINE_WASM) ? new Response(readFileSync(ENGINE_WASM)) : new Response("", { status: 404 }),
   );
   await place.load();
   return place;

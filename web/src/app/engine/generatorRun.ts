@@ -1,8 +1,9 @@
 // Run generator: the engine's generator when the place's engine is ready and answers
 // in a usable shape, otherwise the built-in one, which follows the same algorithm.
 
-import type { Store } from "../../model";
+import type { Store, TimetableCell } from "../../model";
 import { isJsonObject } from "../../model/json";
+import { generate } from "../generator";
 import type { EnginePlace } from "./enginePlace";
 import type { GeneratedTimetable, GeneratorCore } from "./messages";
 
@@ -22,6 +23,16 @@ export function runGenerator(place: EnginePlace, builtIn: BuiltInGenerator, stor
     if (generated !== undefined) return { ...generated, core: "engine" };
   }
   return { ...builtIn(store), core: "built-in" };
+}
+
+/**
+ * The built-in generator. A store it cannot read keeps its timetable and gets the
+ * reader's message as its one warning, so a bad store never loses placed lessons.
+ */
+export function generateBuiltIn(store: Store): GeneratedTimetable {
+  const result = generate(store, GENERATOR_ATTEMPTS);
+  if ("error" in result) return { timetable: store.timetable, warnings: [result.error] };
+  return { timetable: result.timetable as TimetableCell[], warnings: result.warnings };
 }
 
 /** An object, `ok` not false, `timetable` a list and `warnings` a list. */

@@ -37,6 +37,8 @@ export type Action =
       payload: { classes: GradeClass[]; subjects: Subject[]; assignments: Assignment[]; timetable: TimetableCell[] };
     }
   | { type: "applyGeneratedResult"; payload: { timetable: TimetableCell[]; warnings: string[] } }
+  | { type: "generateTimetable" }
+  | { type: "loadSampleData" }
   | { type: "reset" };
 
 export type ActionType = Action["type"];

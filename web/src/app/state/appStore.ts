@@ -3,7 +3,7 @@
 
 import type { Action } from "./actions";
 import { createInitialAppState, type AppState } from "./appState";
-import { appReducer } from "./reducer";
+import { appReducer, type AppReducer } from "./reducer";
 
 export interface AppStore {
   getState(): AppState;
@@ -12,7 +12,7 @@ export interface AppStore {
 }
 
 export function createAppStore(
-  reducer: (state: AppState, action: Action) => AppState = appReducer,
+  reducer: AppReducer = appReducer,
   initial: AppState = createInitialAppState(),
 ): AppStore {
   let state = initial;

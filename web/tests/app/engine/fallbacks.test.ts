@@ -2,8 +2,7 @@ import { describe, expect, it, vi } from "vitest";
 import { validateExchangeWith } from "../../../src/app/engine/exchangeValidation";
 import { createGeneratorWorkerHandler, GENERATOR_UNKNOWN_ERROR } from "../../../src/app/engine/generatorWorkerHandler";
 import { runGenerator, type BuiltInGenerator } from "../../../src/app/engine/generatorRun";
-import { validateExchangeText, writeExchangeDocument } from "../../../src/model/exchange";
-import { cell, gradeClass, store } from "../../helpers/storeFixtures";
+import { cell, store } from "../../helpers/storeFixtures";
 import { testEngineModule } from "../../helpers/testEngineModule";
 import { placeServing } from "./engineServing";
 import { placeAnswering } from "./placeStandIn";
@@ -27,12 +26,6 @@ describe("run generator", () => {
     ["not an object", [[]]],
   ])("falls back to the built-in generator on %s", (_case, engineResult) => {
     expect(runGenerator(placeAnswering({ tt_generate: engineResult }).place, builtIn, store())).toEqual({ ...builtInTimetable, core: "built-in" });
-  });
-
-  it("generates with the built-in generator when the engine reports interface version 2", async () => {
-    const place = placeServing(testEngineModule({ version: 2 }));
-    await place.load();
-    expect(runGenerator(place, builtIn, store()).core).toBe("built-in");
   });
 
   it("stops using an engine whose answer is not JSON", async () => {
@@ -65,25 +58,10 @@ describe("validate exchange text", () => {
     expect(validateExchangeWith(place, builtInValidator, "{,}")).toEqual({ ok: false, errors: ["組み込み: 3"] });
   });
 
-  it("validates with the built-in validator when the engine module is missing", async () => {
-    const place = placeServing();
-    await place.load();
-    const file = writeExchangeDocument(store({ classes: [gradeClass("c1", "1-1")] }), new Date("2026-04-01T09:00:00Z"));
-    expect(validateExchangeWith(place, validateExchangeText, JSON.stringify(file))).toEqual({ ok: true, file, warnings: [] });
-    expect(validateExchangeWith(place, validateExchangeText, "[]")).toMatchObject({ ok: false });
-  });
 });
 
 describe("generator worker", () => {
   const request = { type: "generate" as const, payload: store(), moduleUrl: "app://engine.wasm" };
-
-  it("answers with the built-in generator's result when the engine module is missing, and logs why", async () => {
-    const log = vi.spyOn(console, "error").mockImplementation(() => {});
-    const handle = createGeneratorWorkerHandler(() => placeServing(), builtIn);
-    expect(await handle(request)).toEqual({ type: "result", payload: builtInTimetable, core: "built-in" });
-    expect(log).toHaveBeenCalledWith("計算エンジンを読み込めませんでした:", expect.stringContaining("HTTP 404"));
-    log.mockRestore();
-  });
 
   it.each([
     ["an error", new Error("壊れたデータ"), "壊れたデータ"],

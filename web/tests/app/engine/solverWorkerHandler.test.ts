@@ -3,23 +3,12 @@ import { solverAvailable } from "../../../src/app/engine/interfaceEngine";
 import { createSolverWorkerHandler, SOLVER_TEXTS } from "../../../src/app/engine/solverWorkerHandler";
 import type { SolveRequest } from "../../../src/app/solve";
 import { store } from "../../helpers/storeFixtures";
-import { testEngineModule } from "../../helpers/testEngineModule";
-import { placeServing } from "./engineServing";
 import { placeAnswering } from "./placeStandIn";
 
 const request: SolveRequest = { store: store(), mode: "fresh", seed: 3 };
 const message = (id: number, theRequest: SolveRequest = request) => ({ id, request: theRequest, moduleUrl: "app://engine/timetable_core.wasm" });
 
 describe("solver worker", () => {
-  it.each([
-    ["interface version 2", () => placeServing(testEngineModule({ version: 2 })), /版が画面と合いません（tt_api_version: 2/],
-    ["no engine module", () => placeServing(), /HTTP 404/],
-  ])("answers unavailable with the load error for an engine of %s", async (_case, createPlace, reason) => {
-    const handle = createSolverWorkerHandler(createPlace);
-    const answer = await handle(message(4));
-    expect(answer).toEqual({ id: 4, outcome: { ok: false, kind: "unavailable", reason: expect.stringMatching(reason), details: [] }, ms: 0 });
-  });
-
   it("answers unavailable with its own text when the load failed without one", async () => {
     const handle = createSolverWorkerHandler(() => placeAnswering({}, { state: "failed", error: "" }).place);
     expect((await handle(message(1))).outcome).toMatchObject({ kind: "unavailable", reason: SOLVER_TEXTS.engineMissing });

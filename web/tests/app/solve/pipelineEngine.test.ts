@@ -10,6 +10,7 @@ import { rewriteNotes } from "../../../src/app/solve/notes";
 import { completeProblem } from "../../../src/app/solve/options";
 import { runSolvePipeline, SCORE_ITEM_LABELS, type CallSolver, type SolveRequest } from "../../../src/app/solve";
 import type { SolveResult } from "../../../src/app/solve/problem";
+import { buildSampleStore, sequentialIds } from "../../../src/app/sample";
 import type { Store } from "../../../src/model";
 import { loadRealEngine, requireEngine, requireSolver } from "../../helpers/realEngine";
 import { assignment, gradeClass, room, slot, store, subject, teacher } from "../../helpers/storeFixtures";
@@ -95,21 +96,26 @@ describe("solve pipeline on the engine module", () => {
     expect(engine.status()).toEqual({ state: "ready", error: "" });
   });
 
-  it.runIf(solverPresent || requireSolver)("builds a small school completely and passes its own acceptance check", () => {
-    expect(solverPresent, "the engine module offers tt_solve and tt_solve_moves").toBe(true);
-    const theStore = smallSchool();
-    const { outcome, solved } = solveOnEngine({ store: theStore, mode: "fresh", seed: 5 });
-    if (!outcome.ok) throw new Error(`${outcome.kind}: ${outcome.reason} ${outcome.details.join(" / ")}`);
-    const required = theStore.assignments.reduce((total, entry) => total + entry.weeklyPeriods, 0);
-    expect(outcome.timetable).toHaveLength(required);
-    expect(outcome.report).toMatchObject({ requiredPeriods: required, placedPeriods: required, unplacedPeriods: 0, unplaced: [] });
-    // An independent look at the cells: no clash, every fixed lesson where it belongs.
-    expect(conflictMarks({ ...theStore, timetable: outcome.timetable }).size).toBe(0);
-    expect(fixedPlacement(theStore.assignments, outcome.timetable).missing).toEqual([]);
-    const items = solved()!.score!.items!;
-    for (const key of Object.keys(SCORE_ITEM_LABELS) as (keyof typeof SCORE_ITEM_LABELS)[]) {
-      expect(outcome.report.counts[key]).toBe(items[key]?.count ?? 0);
-    }
-    expect(outcome.report.scoreTotal).toBe(solved()!.score!.total);
-  });
+  const builds = (name: string, school: () => Store, seed: number, expectedCells?: number) =>
+    it.runIf(solverPresent || requireSolver)(`builds ${name} completely and passes its own acceptance check`, () => {
+      expect(solverPresent, "the engine module offers tt_solve and tt_solve_moves").toBe(true);
+      const theStore = school();
+      const { outcome, solved } = solveOnEngine({ store: theStore, mode: "fresh", seed });
+      if (!outcome.ok) throw new Error(`${outcome.kind}: ${outcome.reason} ${outcome.details.join(" / ")}`);
+      const required = theStore.assignments.reduce((total, entry) => total + entry.weeklyPeriods, 0);
+      if (expectedCells !== undefined) expect(required).toBe(expectedCells);
+      expect(outcome.timetable).toHaveLength(required);
+      expect(outcome.report).toMatchObject({ requiredPeriods: required, placedPeriods: required, unplacedPeriods: 0, unplaced: [] });
+      // An independent look at the cells: no clash, every fixed lesson where it belongs.
+      expect(conflictMarks({ ...theStore, timetable: outcome.timetable }).size).toBe(0);
+      expect(fixedPlacement(theStore.assignments, outcome.timetable).missing).toEqual([]);
+      const score = solved()!.score!;
+      for (const key of Object.keys(SCORE_ITEM_LABELS) as (keyof typeof SCORE_ITEM_LABELS)[]) {
+        expect(outcome.report.counts[key]).toBe(score.items?.[key]?.count ?? 0);
+      }
+      expect(outcome.report.scoreTotal).toBe(score.total);
+    });
+
+  builds("a small school", smallSchool, 5);
+  builds("the sample school", () => buildSampleStore(sequentialIds()), 1, 720);
 });

@@ -27,7 +27,7 @@ function deepFreeze<T>(value: T): T {
 }
 
 describe("whole-list actions", () => {
-  it.each<[Exclude<Action, { type: "reset" }>, keyof AppState]>([
+  it.each<[Extract<Action, { payload: unknown }>, keyof AppState]>([
     [{ type: "setClasses", payload: [gradeClass("c1")] }, "classes"],
     [{ type: "setSubjects", payload: [subject("s")] }, "subjects"],
     [{ type: "setTeachers", payload: [teacher("t")] }, "teachers"],
