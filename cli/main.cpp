@@ -35,6 +35,8 @@ const std::vector<Command> commands = {
     {"problem-from-exchange", tt_problem_from_exchange},
     {"solve-precheck", tt_solve_precheck},
     {"solve-score", tt_solve_score},
+    {"solve", tt_solve},
+    {"solve-moves", tt_solve_moves},
 };
 
 int usage() {

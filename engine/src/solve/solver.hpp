@@ -102,6 +102,8 @@ ScoreReport report(const Instance& instance, Tally tally);
 
 // ---- Writing the answers in 'write.cpp' ------------------------------------
 
+// Guarded: a result with a string that is not valid UTF-8 gives the error
+// envelope "結果を書き出せません: " with the reason.
 std::string write_solve_result(const SolveResult& result);
 std::string write_score_result(const ScoreResult& result);
 std::string write_precheck_result(const std::vector<Issue>& issues);

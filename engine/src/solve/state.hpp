@@ -65,6 +65,8 @@ class State {
   // Takes placed o out.
   void remove(int32_t o);
   size_t mark() const { return log_.size(); }
+  // The occurrence changed by logged change i (i < mark()).
+  int32_t logged_occurrence(size_t i) const { return log_[i].occurrence; }
   // Takes back every change logged after the mark, newest first.
   void undo_to(size_t mark);
   // Keeps the changes and empties the log.

@@ -6,6 +6,7 @@
 // (issues, violations, the score report) are written by templates over the
 // JSON type, so the member set is defined once; the other records use the
 // same form for uniformity.
+#include "generate/result_writer.hpp"
 #include "json/json.hpp"
 #include "solve/solver.hpp"
 
@@ -206,7 +207,7 @@ std::string write_solve_result(const SolveResult& r) {
   if (r.score) j["score"] = to_json<Ordered>(*r.score);
   j["violations"] = list_of<Ordered>(r.violations);
   if (r.stats) j["stats"] = stats_json(*r.stats);
-  return json::dump(j);
+  return generate::write_result(j);
 }
 
 std::string write_score_result(const ScoreResult& r) {

@@ -1,0 +1,117 @@
+// Improvement: late-acceptance hill climbing over the weighted objective.
+//
+// Each step draws one movable session and makes one compound move with it; the
+// move is kept when its cost is no worse than the present cost or than the
+// cost L steps ago (the history), which lets the search cross small ridges
+// without a temperature schedule. The best timetable seen is restored at the
+// end. Moves never break hard rules and never add pull-out violations.
+//
+// Move mix for a placed session, from one draw w: single periods take a
+// Kempe swap with probability 0.6, otherwise (and for longer sessions) an
+// ejection move of depth 0 (0.3 / 0.9) or depth 1 (0.1).
+#include <algorithm>
+#include <cassert>
+
+#include "solve/search.hpp"
+
+namespace tt::solve {
+namespace {
+
+constexpr uint64_t kempeBelow = 0x99999999FFFFFFFF;  // w ≤ this: Kempe swap (0.6)
+constexpr uint64_t deepAbove = 0xE6666666FFFFFFFF;   // w > this: ejection depth 1 (0.1)
+constexpr int64_t moveBudget = 24;
+constexpr int kempeLimit = 48;
+
+}  // namespace
+
+uint64_t history_length(uint64_t steps, uint64_t requested) {
+  if (requested != 0) return requested;
+  return std::clamp<uint64_t>(steps / 2000, 20, 300);
+}
+
+bool Search::improvement_move(int32_t o) {
+  if (has_pulls() && !state_.placed(o) && is_pullout(o)) {
+    const SlotSet sites = state_.site_starts(o);
+    return !sites.empty() && place_pullout(o, rng_.element(sites), moveBudget, 1);
+  }
+  if (state_.placed(o)) {
+    const uint64_t w = rng_.output();
+    if (w <= kempeBelow && in_.occLength[o] == 1) {
+      return kempe(o, static_cast<int32_t>(rng_.below(static_cast<uint64_t>(in_.slotCount))), kempeLimit);
+    }
+    SlotSet starts = state_.static_starts(o);
+    starts.reset(state_.start(o));
+    if (starts.empty()) return false;
+    int64_t budget = moveBudget;
+    return move_with_ejection(o, rng_.element(starts), w > deepAbove ? 1 : 0, budget);
+  }
+  const SlotSet starts = state_.static_starts(o);
+  if (starts.empty()) return false;
+  const SlotSet free = state_.feasible_starts(o);
+  const int32_t s = rng_.element(free.empty() ? starts : free);
+  ScratchList displaced(*this);
+  state_.conflicts(o, s, *displaced);
+  remove_all(*displaced);
+  state_.place(o, s);
+  // Each displaced session gets its own budget; one that finds no place stays
+  // out, and the step's cost decides whether that is worth it.
+  visited_[o] = 1;
+  for (int32_t x : *displaced) {
+    int64_t budget = moveBudget;
+    settle(x, 1, budget);
+  }
+  visited_[o] = 0;
+  return true;
+}
+
+void Search::improve(uint64_t steps, uint64_t requestedHistory) {
+  ImproveStats& st = stats_.improve;
+  std::vector<int32_t> movable;
+  for (int32_t o = 0; o < in_.occurrence_count(); ++o) {
+    if (!is_fixed(o)) movable.push_back(o);
+  }
+  st.startCost = state_.cost();
+  st.endCost = st.startCost;
+  if (steps == 0 || movable.empty() || in_.slotCount < 2) return;
+
+  const uint64_t length = history_length(steps, requestedHistory);
+  st.historyLength = length;
+  std::vector<int64_t> history(length, st.startCost);
+  size_t k = 0;
+  int64_t current = st.startCost, best = st.startCost;
+  State::Snapshot snapshot = state_.snapshot();
+  int64_t v = violations();
+  for (uint64_t step = 0; step < steps; ++step) {
+    const size_t mark = state_.mark();
+    rng_.advance();
+    const int32_t o = movable[rng_.scaled(movable.size())];
+    rng_.advance();
+    bool accept = improvement_move(o);
+    const int64_t after = accept ? violations() : 0;
+    if (accept && after > v) accept = false;
+    if (accept) {
+      ++st.feasibleMoves;
+      const int64_t c = state_.cost();
+      accept = c <= current || c <= history[k];
+      if (accept) {
+        state_.commit();
+        ++st.accepted;
+        if (c < best) {
+          best = c;
+          snapshot = state_.snapshot();
+          ++st.improved;
+        }
+        current = c;
+        v = after;
+      }
+    }
+    if (!accept) state_.undo_to(mark);
+    history[k] = current;
+    k = (k + 1) % length;
+  }
+  st.steps = steps;
+  if (current != best) state_.restore(snapshot);
+  st.endCost = state_.cost();
+}
+
+}  // namespace tt::solve

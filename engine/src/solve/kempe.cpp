@@ -1,0 +1,49 @@
+// Kempe swaps: exchange two periods s and t for the connected set of
+// single-period sessions that alternate between them through shared
+// resources. Afterwards every session of the chain that was in s is in t and
+// vice versa, so the swap never double-books a resource; it is built first
+// and changes the timetable only when the whole chain is valid.
+#include <cassert>
+
+#include "solve/search.hpp"
+
+namespace tt::solve {
+
+bool Search::kempe(int32_t o, int32_t t, int limit) {
+  const int32_t s = state_.start(o);
+  if (s < 0 || s == t) return false;
+  assert(0 <= t && t < in_.slotCount);
+  kempeChain_.clear();
+  kempeChain_.push_back({o, t});
+  kempeVisited_[o] = 1;
+  bool ok = true;
+  for (size_t i = 0; ok && i < kempeChain_.size(); ++i) {
+    const auto [q, to] = kempeChain_[i];
+    const int32_t e = in_.occEvent[q];
+    if (is_fixed(q) || in_.occLength[q] != 1) ok = false;
+    if (ok && has_pulls() && (is_pullout(q) || state_.pull_blocked_cells(e, false).test(to))) ok = false;
+    const int32_t other = to == t ? s : t;
+    for (int32_t r : in_.eventResources(e)) {
+      if (!ok) break;
+      if (!in_.available[r].test(to)) {
+        ok = false;
+        break;
+      }
+      const int32_t x = state_.occupant(r, to);
+      if (x < 0 || kempeVisited_[x]) continue;
+      if (kempeChain_.size() >= static_cast<size_t>(limit)) {
+        ok = false;
+        break;
+      }
+      kempeVisited_[x] = 1;
+      kempeChain_.push_back({x, other});
+    }
+  }
+  for (const auto& [q, to] : kempeChain_) kempeVisited_[q] = 0;
+  if (!ok) return false;
+  for (const auto& [q, to] : kempeChain_) state_.remove(q);
+  for (const auto& [q, to] : kempeChain_) state_.place(q, to);
+  return true;
+}
+
+}  // namespace tt::solve

@@ -1,0 +1,72 @@
+// The solve driver: compile, precheck, run the phases on one state, and
+// describe the result (placements, score, placement check, unplaced
+// sessions with their reasons, counters).
+#include <cassert>
+
+#include "solve/search.hpp"
+#include "solve/solver.hpp"
+
+namespace tt::solve {
+namespace {
+
+void run_phases(Search& search, const Options& options) {
+  const bool pulls = search.has_pulls();
+  if (pulls) search.drop_uncovered_pullouts();
+  search.construct(options.constructSteps);
+  search.insert_remaining();
+  if (pulls) {
+    search.repair_fixed_pullouts();
+    search.place_pullouts();
+  }
+  search.improve(options.improveSteps, options.historyLength);
+  if (pulls) search.drop_uncovered_pullouts();
+}
+
+std::vector<Placement> placements_of(const State& state) {
+  const Instance& in = state.instance();
+  std::vector<Placement> out;
+  for (int32_t o = 0; o < in.occurrence_count(); ++o) {
+    const int32_t s = state.start(o);
+    if (s < 0) continue;
+    out.push_back({in.eventIds[in.occEvent[o]], static_cast<uint64_t>(in.occSession[o]),
+                   in.dayIds[in.slotDay[s]], in.slotPeriod[s], in.fixedStart[o] >= 0});
+  }
+  return out;
+}
+
+}  // namespace
+
+SolveResult solve(const Problem& problem) {
+  SolveResult result;
+  Compiled compiled = compile(problem);
+  if (!compiled.ok()) {
+    result.errors = std::move(compiled.errors);
+    return result;
+  }
+  const Instance& in = compiled.instance;
+  result.precheck = precheck(in);
+  for (const Issue& issue : result.precheck) {
+    if (issue.fatal) return result;
+  }
+
+  InitialState initial = initial_state(in, problem.options.keepPlacements);
+  Search search(initial.state, problem.options.seed);
+  run_phases(search, problem.options);
+  State& state = initial.state;
+  assert(state.mark() == 0);
+
+  result.ok = true;
+  result.placements = placements_of(state);
+  Tally tally = score_all(in, state.snapshot());
+  result.unplacedPeriods = tally.counts[Term::unplaced];
+  result.requiredPeriods = in.requiredPeriods;
+  result.placedPeriods = result.requiredPeriods - result.unplacedPeriods;
+  result.score = report(in, std::move(tally));
+  result.violations = check(in, problem, result.placements).violations;
+  result.unplaced = explain_unplaced(state);
+  result.stats = search.stats();
+  result.stats->droppedPlacements = initial.droppedPlacements;
+  return result;
+}
+
+}  // namespace tt::solve
