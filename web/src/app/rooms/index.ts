@@ -2,9 +2,9 @@
 // the edits, their undo, how rooms are used, and the per-lesson room choice.
 
 export { type RoomEdit, setLessonRooms, lessonsUsingRoom, removeRoomEdit, mergeRoomsEdit, addRoomEdit, renameRoomEdit } from "./roomEdit";
-export { withRooms, usesRoom, sameRooms } from "./roomLists";
-export { roomUsages, roomUsage, lessonsOverlap, type RoomUsage } from "./roomUsage";
-export { type RoomCell, type RoomLesson } from "./roomCell";
+export { withRooms, sameRooms } from "./roomLists";
+export { roomUsages, type RoomUsage } from "./roomUsage";
+export type { RoomCell } from "./roomCell";
 export { roomSummary, filterRooms, roomTypeLabel, ROOM_FILTERS, type RoomSummary, type RoomFilter } from "./roomSummary";
 export { roomOccupancy, occupancyText } from "./roomOccupancy";
 export { mergePreview, type MergePreview } from "./mergePreview";

@@ -23,7 +23,7 @@ export interface RoomUsage {
 }
 
 /** Two or more lessons in one room overlap, unless they are all of one link group. */
-export function lessonsOverlap(lessons: readonly Assignment[]): boolean {
+function lessonsOverlap(lessons: readonly Assignment[]): boolean {
   const [first] = lessons;
   return first !== undefined && lessons.length >= 2 && !lessons.every((lesson) => sameLinkGroup(first, lesson));
 }
