@@ -56,11 +56,11 @@ export const TimetableIndexRoute = createRoute({
   },
 }).lazy(pending("/timetable/"));
 export const TimetableClassRoute = createRoute({ getParentRoute: () => TimetableRoute, path: "class" })
-  .lazy(pending("/timetable/class"));
+  .lazy(() => import("../ui/timetable/classes/classViewRoute").then((page) => page.Route));
 export const TimetableTeacherRoute = createRoute({ getParentRoute: () => TimetableRoute, path: "teacher" })
-  .lazy(pending("/timetable/teacher"));
+  .lazy(() => import("../ui/timetable/teachers/teacherViewRoute").then((page) => page.Route));
 export const TimetableRoomRoute = createRoute({ getParentRoute: () => TimetableRoute, path: "room" })
-  .lazy(pending("/timetable/room"));
+  .lazy(() => import("../ui/timetable/rooms/roomViewRoute").then((page) => page.Route));
 
 const CurriculumRoute = createRoute({ getParentRoute: () => RootRoute, path: "curriculum" });
 export const CurriculumIndexRoute = createRoute({ getParentRoute: () => CurriculumRoute, path: "/" })

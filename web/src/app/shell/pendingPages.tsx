@@ -14,8 +14,6 @@ interface PendingPage {
   readonly setup?: { previous?: string; next: string; nextLabel?: string };
 }
 
-const VIEW_TITLE = "時間割を見る・印刷する";
-
 const PENDING_PAGES = {
   "/setup/basic": {
     title: "基本設定",
@@ -75,15 +73,6 @@ const PENDING_PAGES = {
   "/timetable/": {
     title: "時間割を組む",
     lead: "ボタンを押すと、教員や教室が重ならないように時間割を組みます。組んだ後は、表のコマを押して入れ替えられます。",
-  },
-  "/timetable/class": {
-    title: VIEW_TITLE,
-    lead: "クラスごとの時間割です。画面には選んだクラスだけを出し、印刷するとすべてのクラスが1クラス1枚で出ます。",
-  },
-  "/timetable/teacher": { title: VIEW_TITLE, lead: "教員を行に、曜日と時限を列に並べた一覧です。" },
-  "/timetable/room": {
-    title: VIEW_TITLE,
-    lead: "教室ごとの1週間です。教室の重なりを確かめ、授業の教室を変えたり、教室をまとめたりできます。印刷すると、表に出している教室が1教室1枚で出ます。",
   },
   "/curriculum/": {
     title: "教育課程表の書類",

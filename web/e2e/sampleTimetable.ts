@@ -1,0 +1,24 @@
+// The sample school with its generated timetable, as the views see it after
+// "サンプルデータを入れる", written into the page's local storage before it loads.
+
+import type { BrowserContext } from "playwright-core";
+import { generate } from "../src/app/generator";
+import { buildSampleStore, sequentialIds } from "../src/app/sample";
+import type { Store, TimetableCell } from "../src/model";
+
+export function sampleWithTimetable(): Store {
+  const store = buildSampleStore(sequentialIds());
+  const result = generate(store);
+  if (!("timetable" in result)) throw new Error(result.error);
+  // The sample uses only the known day keys.
+  return { ...store, timetable: result.timetable as TimetableCell[] };
+}
+
+/** Every page of the context starts with this store (once per tab, so later saves stay). */
+export async function seedStore(context: BrowserContext, store: Store): Promise<void> {
+  await context.addInitScript((text) => {
+    if (sessionStorage.getItem("seeded") !== null) return;
+    localStorage.setItem("timetable-solnea-store", text);
+    sessionStorage.setItem("seeded", "1");
+  }, JSON.stringify(store));
+}
