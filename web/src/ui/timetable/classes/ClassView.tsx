@@ -4,7 +4,7 @@ import { useMemo, useState } from "react";
 import { weekLayout, type WeekLayout } from "../../../app/lessons";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import { usePrintPageRule } from "../frame/printPageRule";
-import { BUILD_LINK, HOME_LINK, ViewEmpty } from "../frame/ViewEmpty";
+import { NoTimetable } from "../frame/ViewEmpty";
 import { ViewFrame } from "../frame/ViewFrame";
 import { WeekTable } from "../frame/WeekTable";
 import { classGrid, type ClassWeek } from "../grids/classGrid";
@@ -29,6 +29,7 @@ export function ClassView() {
         <button
           key={gradeClass.id}
           type="button"
+          className="button button-small"
           aria-pressed={gradeClass.id === shownId}
           onClick={() => setChosenId(gradeClass.id)}
         >
@@ -45,7 +46,7 @@ export function ClassView() {
           <ClassSheet key={week.gradeClass.id} week={week} layout={layout} onScreen={week.gradeClass.id === shownId} />
         ))
       ) : (
-        <ViewEmpty text={EMPTY} links={[BUILD_LINK, HOME_LINK]} />
+        <NoTimetable text={EMPTY} />
       )}
     </ViewFrame>
   );

@@ -1,27 +1,18 @@
-// What a view shows when there is nothing to show yet: a text and where to go.
+// What the class and teacher views show before there is a timetable to show.
 
 import { Link } from "@tanstack/react-router";
+import { EmptyState } from "../../../app/shell/PageFrame";
 
-export interface ViewLink {
-  /** A path of the application; not every page is known to this part of the code. */
-  readonly to: string;
-  readonly label: string;
-}
-
-export const BUILD_LINK: ViewLink = { to: "/timetable", label: "時間割を組む →" };
-export const HOME_LINK: ViewLink = { to: "/", label: "はじめに戻る" };
-
-export function ViewEmpty({ text, links }: { text: string; links: readonly ViewLink[] }) {
+export function NoTimetable({ text }: { text: string }) {
   return (
-    <div className="view-empty">
-      <p>{text}</p>
-      <p className="view-empty-links">
-        {links.map((link) => (
-          <Link key={link.to} to={link.to}>
-            {link.label}
-          </Link>
-        ))}
-      </p>
-    </div>
+    <EmptyState
+      text={text}
+      links={
+        <>
+          <Link to="/timetable">時間割を組む →</Link>
+          <Link to="/">はじめに戻る</Link>
+        </>
+      }
+    />
   );
 }

@@ -40,7 +40,7 @@ export function ViewFrame({ lead, printTitle, controls, canPrint, printNote, chi
         </nav>
         {controls}
         <div className="view-print">
-          <button type="button" className="button-primary" disabled={!canPrint} onClick={() => void printPage()}>
+          <button type="button" className="button button-primary" disabled={!canPrint} onClick={() => void printPage()}>
             印刷する
           </button>
           <span className="view-print-note">{printNote}</span>

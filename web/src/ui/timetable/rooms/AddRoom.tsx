@@ -19,7 +19,7 @@ export function AddRoom({ onAdd }: { onAdd: (name: string, type: RoomType) => vo
         }}
       >
         <RoomFields name={name} type={type} onName={setName} onType={setType} />
-        <button type="submit" className="button-primary" disabled={name.trim() === ""}>
+        <button type="submit" className="button button-primary" disabled={name.trim() === ""}>
           足す
         </button>
       </form>

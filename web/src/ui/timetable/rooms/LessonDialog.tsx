@@ -2,8 +2,8 @@
 // them closes it.
 
 import type { RoomEdits } from "../../../app/rooms";
+import { Modal } from "../../../app/shell/Modal";
 import type { Assignment } from "../../../model";
-import { Dialog } from "../frame/Dialog";
 import { RoomEditor } from "./RoomEditor";
 
 export interface LessonDialogProps {
@@ -16,8 +16,8 @@ export interface LessonDialogProps {
 
 export function LessonDialog({ title, note, lessons, apply, onClose }: LessonDialogProps) {
   return (
-    <Dialog title={title} onClose={onClose}>
-      <button type="button" className="dialog-close" onClick={onClose}>
+    <Modal title={title} onCancel={onClose} className="room-dialog">
+      <button type="button" className="button button-small modal-close" onClick={onClose}>
         閉じる
       </button>
       {note && <p className="warning">{note}</p>}
@@ -31,6 +31,6 @@ export function LessonDialog({ title, note, lessons, apply, onClose }: LessonDia
           }}
         />
       ))}
-    </Dialog>
+    </Modal>
   );
 }

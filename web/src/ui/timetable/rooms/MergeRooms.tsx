@@ -106,7 +106,7 @@ export function MergeRooms({ summary, edits, open, onToggle, choice, onChoice }:
       <p className={status.warning ? "merge-status warning" : "merge-status"} role="status">
         {status.text}
       </p>
-      <button type="button" className="button-primary" disabled={!ready} onClick={() => void merge()}>
+      <button type="button" className="button button-primary" disabled={!ready} onClick={() => void merge()}>
         確かめて移す
       </button>
     </details>

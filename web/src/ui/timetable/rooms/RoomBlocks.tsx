@@ -1,6 +1,7 @@
 // The rooms' weeks as the filter shows them, one block (and one printed page) each.
 
 import { compactSlotLabel, type WeekLayout } from "../../../app/lessons";
+import { EmptyState } from "../../../app/shell/PageFrame";
 import { filterRooms, type RoomFilter, type RoomUsage } from "../../../app/rooms";
 import { RoomBlock } from "./RoomBlock";
 import { RoomFilterBar } from "./RoomFilterBar";
@@ -27,7 +28,11 @@ export function RoomBlocks({ rows, layout, filter, onFilter, onOpenLessons }: Ro
   return (
     <>
       <RoomFilterBar rows={rows} filter={filter} onChange={onFilter} />
-      {shown.length === 0 && <p className="view-empty no-print">この絞り込みに当てはまる教室はありません。</p>}
+      {shown.length === 0 && (
+        <div className="no-print">
+          <EmptyState text="この絞り込みに当てはまる教室はありません。" />
+        </div>
+      )}
       {shown.map((usage) => (
         <RoomBlock
           key={usage.room.id}

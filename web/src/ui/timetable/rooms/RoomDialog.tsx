@@ -3,8 +3,8 @@
 import { useState } from "react";
 import { renameRoomEdit, roomTexts, roomTypeLabel, type RoomEdits } from "../../../app/rooms";
 import { useAppState } from "../../../app/state/AppStateProvider";
+import { Modal } from "../../../app/shell/Modal";
 import type { Room, RoomType } from "../../../model";
-import { Dialog } from "../frame/Dialog";
 import { RoomFields } from "./RoomFields";
 
 export interface RoomDialogProps {
@@ -28,7 +28,7 @@ export function RoomDialog({ room, edits, onClose }: RoomDialogProps) {
   }
 
   return (
-    <Dialog title={`「${room.name}」を直す`} onClose={onClose}>
+    <Modal title={`「${room.name}」を直す`} onCancel={onClose}>
       <form
         onSubmit={(event) => {
           event.preventDefault();
@@ -37,10 +37,10 @@ export function RoomDialog({ room, edits, onClose }: RoomDialogProps) {
       >
         <RoomFields name={name} type={type} onName={setName} onType={setType} />
         <p className="note">名前と種類を変えても、授業と時間割はそのままです。</p>
-        <div className="dialog-buttons">
+        <div className="modal-buttons">
           <button
             type="button"
-            className="button-danger"
+            className="button button-danger"
             onClick={() => {
               onClose();
               void edits.removeRoom(room.id);
@@ -48,15 +48,15 @@ export function RoomDialog({ room, edits, onClose }: RoomDialogProps) {
           >
             この教室を消す
           </button>
-          <span className="dialog-buttons-gap" />
-          <button type="button" onClick={onClose}>
+          <span className="modal-buttons-gap" />
+          <button type="button" className="button" onClick={onClose}>
             やめる
           </button>
-          <button type="submit" className="button-primary" disabled={!canSave}>
+          <button type="submit" className="button button-primary" disabled={!canSave}>
             保存する
           </button>
         </div>
       </form>
-    </Dialog>
+    </Modal>
   );
 }

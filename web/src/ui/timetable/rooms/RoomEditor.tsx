@@ -88,7 +88,7 @@ function RoomChoice({ assignment, current, apply }: RoomEditorProps & { current:
       )}
       {overlaps.length > 0 && <p className="warning">{overlapWarning(overlaps)}</p>}
       <p className="note">{lessonRoomsNote(assignment.weeklyPeriods, placed)}</p>
-      <button type="button" disabled={sameRooms(chosen, current)} onClick={change}>
+      <button type="button" className="button" disabled={sameRooms(chosen, current)} onClick={change}>
         教室を変える
       </button>
     </div>

@@ -7,7 +7,7 @@ export function RoomUndoBar({ edits }: { edits: RoomEdits }) {
   return (
     <div className="undo-bar no-print">
       <span>{edits.undoMessage}</span>
-      <button type="button" onClick={edits.undo}>
+      <button type="button" className="button button-small" onClick={edits.undo}>
         元に戻す
       </button>
     </div>

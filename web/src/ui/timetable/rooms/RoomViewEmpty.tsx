@@ -1,24 +1,23 @@
-// What the room view says before there are rooms or a timetable.
+// What the room view says before there are rooms or a timetable. Unlike the other
+// views, the rest of the room view stays usable below it.
 
 import { Link } from "@tanstack/react-router";
-import { BUILD_LINK } from "../frame/ViewEmpty";
+import { EmptyState } from "../../../app/shell/PageFrame";
 
 const NO_ROOMS =
   "まだ教室がありません。下の「教室を足す」か、「1 準備する」の教室で登録すると、ここに教室別の表が出ます。";
 const NO_TIMETABLE =
   "まだ時間割がありません。教室の名前を直す・まとめる・足す・消すは、いまでもできます。コマごとの表と重なりは、「2 組む」で時間割を組むと出ます。";
-const ROOMS_SETUP: string = "/setup/rooms";
 
-/** Unlike the other views' empty state, the rest of the room view stays usable below it. */
 export function RoomViewEmpty({ hasRooms, hasTimetable }: { hasRooms: boolean; hasTimetable: boolean }) {
   if (hasRooms && hasTimetable) return null;
-  const [text, link] = hasRooms ? [NO_TIMETABLE, BUILD_LINK] : [NO_ROOMS, { to: ROOMS_SETUP, label: "準備の「教室」を開く" }];
   return (
-    <div className="view-empty no-print">
-      <p>{text}</p>
-      <p className="view-empty-links">
-        <Link to={link.to}>{link.label}</Link>
-      </p>
+    <div className="no-print">
+      {hasRooms ? (
+        <EmptyState text={NO_TIMETABLE} links={<Link to="/timetable">時間割を組む →</Link>} />
+      ) : (
+        <EmptyState text={NO_ROOMS} links={<Link to="/setup/rooms">準備の「教室」を開く</Link>} />
+      )}
     </div>
   );
 }

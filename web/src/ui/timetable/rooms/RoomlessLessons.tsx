@@ -22,7 +22,7 @@ export function RoomlessLessons({ index, lessons, onOpen }: RoomlessLessonsProps
               <span>
                 {label}（週 {lesson.weeklyPeriods} コマ）
               </span>
-              <button type="button" onClick={() => onOpen(lesson)} aria-label={`${label}に教室を入れる`}>
+              <button type="button" className="button button-small" onClick={() => onOpen(lesson)} aria-label={`${label}に教室を入れる`}>
                 教室を入れる
               </button>
             </li>

@@ -4,7 +4,7 @@ import { useMemo, useState } from "react";
 import { weekLayout } from "../../../app/lessons";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import { usePrintPageRule } from "../frame/printPageRule";
-import { BUILD_LINK, HOME_LINK, ViewEmpty } from "../frame/ViewEmpty";
+import { NoTimetable } from "../frame/ViewEmpty";
 import { ViewFrame } from "../frame/ViewFrame";
 import { teacherOverview } from "../grids/teacherGrid";
 import { TeacherOverviewTable } from "./TeacherOverviewTable";
@@ -50,7 +50,7 @@ export function TeacherView() {
       printNote={current.note}
     >
       {!hasContent ? (
-        <ViewEmpty text={EMPTY} links={[BUILD_LINK, HOME_LINK]} />
+        <NoTimetable text={EMPTY} />
       ) : shape === "overview" ? (
         <TeacherOverviewTable rows={rows} layout={layout} />
       ) : (
