@@ -2,44 +2,26 @@
 // one A4 page per class, and the teachers' overview on one A3 landscape page.
 
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
 import { mkdir, writeFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startStaticServer } from "../scripts/serve.mjs";
+import { beforeAll, describe, expect, it } from "vitest";
 import type { Store } from "../src/model";
-import { launchChromium, type Browser } from "./browser";
+import { patiently, useApp } from "./harness";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
-const dist = fileURLToPath(new URL("../dist", import.meta.url));
 const results = fileURLToPath(new URL("../test-results", import.meta.url));
-const patiently = { timeout: 20_000 };
-
-let server: Awaited<ReturnType<typeof startStaticServer>>;
-let browser: Browser;
+const app = useApp();
 let sample: Store;
 
 beforeAll(async () => {
-  if (!existsSync(`${dist}/index.html`)) throw new Error("dist/index.html is missing: build the app first");
   sample = sampleWithTimetable();
-  server = await startStaticServer({ root: dist });
-  browser = await launchChromium();
-  await seedStore(browser.context, sample);
   await mkdir(results, { recursive: true });
 });
 
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
 async function open(path: string): Promise<Page> {
-  const page = await browser.context.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(`${server.url}#${path}`);
-  await expect.poll(() => page.getByRole("heading", { name: "時間割を見る・印刷する" }).count(), patiently).toBe(1);
+  const { page, errors } = await app.open(path, { before: (page) => seedStore(page, sample) });
+  await page.getByRole("heading", { name: "時間割を見る・印刷する" }).waitFor(patiently);
   expect(errors).toEqual([]);
   return page;
 }

@@ -5,37 +5,23 @@ import { execFileSync } from "node:child_process";
 import { mkdir, writeFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startStaticServer } from "../scripts/serve.mjs";
+import { beforeAll, describe, expect, it } from "vitest";
 import type { Store } from "../src/model";
-import { launchChromium, type Browser } from "./browser";
+import { patiently, useApp } from "./harness";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
-const dist = fileURLToPath(new URL("../dist", import.meta.url));
 const results = fileURLToPath(new URL("../test-results", import.meta.url));
-const patiently = { timeout: 20_000 };
-
-let server: Awaited<ReturnType<typeof startStaticServer>>;
-let browser: Browser;
+const app = useApp();
 let sample: Store;
 
 beforeAll(async () => {
   sample = sampleWithTimetable();
-  server = await startStaticServer({ root: dist });
-  browser = await launchChromium();
-  await seedStore(browser.context, sample);
   await mkdir(results, { recursive: true });
 });
 
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
 async function openRoomView(): Promise<Page> {
-  const page = await browser.context.newPage();
-  await page.goto(`${server.url}#/timetable/room`);
-  await expect.poll(() => page.getByRole("heading", { name: "教室の一覧" }).count(), patiently).toBe(1);
+  const { page } = await app.open("/timetable/room", { before: (page) => seedStore(page, sample) });
+  await page.getByRole("heading", { name: "教室の一覧" }).waitFor(patiently);
   return page;
 }
 

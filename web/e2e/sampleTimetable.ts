@@ -1,7 +1,7 @@
 // The sample school with its generated timetable, as the views see it after
 // "サンプルデータを入れる", written into the page's local storage before it loads.
 
-import type { BrowserContext } from "playwright-core";
+import type { Page } from "playwright-core";
 import { generate } from "../src/app/generator";
 import { buildSampleStore, sequentialIds } from "../src/app/sample";
 import type { Store, TimetableCell } from "../src/model";
@@ -14,9 +14,9 @@ export function sampleWithTimetable(): Store {
   return { ...store, timetable: result.timetable as TimetableCell[] };
 }
 
-/** Every page of the context starts with this store (once per tab, so later saves stay). */
-export async function seedStore(context: BrowserContext, store: Store): Promise<void> {
-  await context.addInitScript((text) => {
+/** The page starts with this store (once per tab, so that later saves survive a reload). */
+export async function seedStore(page: Page, store: Store): Promise<void> {
+  await page.addInitScript((text) => {
     if (sessionStorage.getItem("seeded") !== null) return;
     localStorage.setItem("timetable-solnea-store", text);
     sessionStorage.setItem("seeded", "1");
