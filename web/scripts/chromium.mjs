@@ -33,7 +33,8 @@ export async function launchChromium() {
         acceptDownloads: true,
       });
       const page = await context.newPage();
-      page.on("close", () => void context.close());
+      // The browser may be closing already (the end of a test file); then so is the context.
+      page.on("close", () => void context.close().catch(() => {}));
       return page;
     },
     close: () => browser.close(),
