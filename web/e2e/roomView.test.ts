@@ -43,6 +43,8 @@ describe("the room view", () => {
     await question.getByRole("button", { name: "消す" }).click();
     await expect.poll(() => notice(page).textContent()).toBe(`「体育館」を消しました。${using} 件の授業から教室を外しました。`);
     expect(await page.getByText(`教室 ${sample.rooms.length - 1} 室`).count()).toBe(1);
+    // The row and the dialog are gone; the focus waits on the undo.
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("元に戻す");
     await page.screenshot({ path: `${results}/room-deleted.png` });
 
     await page.getByRole("button", { name: "元に戻す" }).click();

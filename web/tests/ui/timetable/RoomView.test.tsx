@@ -123,6 +123,7 @@ describe("room view: editing rooms", () => {
     expect(after.timetable).toBe(before.timetable);
     expect(notify).toHaveBeenLastCalledWith("「音楽室」を消しました。2 件の授業から教室を外しました。");
     expect(undoBar()).toBe("「音楽室」を消しました。2 件の授業から教室を外しました。元に戻す");
+    expect(document.activeElement).toBe(button("元に戻す"));
     expect(screen.getByText("教室の入っていない授業（1 件）")).toBeTruthy();
 
     fireEvent.click(button("元に戻す"));
