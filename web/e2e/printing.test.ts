@@ -1,5 +1,6 @@
 // The views on paper: the class view of the sample school printed to PDF in Chromium,
-// one A4 page per class, and the teachers' overview on one A3 landscape page.
+// one A4 page per class, and the teachers' overview on one A3 landscape page (and on a
+// narrow screen, where it scrolls sideways under the pinned names).
 
 import { execFileSync } from "node:child_process";
 import { mkdir, writeFile } from "node:fs/promises";
@@ -91,6 +92,24 @@ describe("printing the views", () => {
       return table.getBoundingClientRect().right - document.documentElement.clientWidth;
     });
     expect(overflow).toBeLessThanOrEqual(0);
+    await page.close();
+  });
+
+  it("keeps the teachers' names in view while the overview scrolls sideways", async () => {
+    const page = await open("/timetable/teacher");
+    await page.setViewportSize({ width: 900, height: 700 });
+    const scroller = page.locator(".overview-scroll");
+    await scroller.evaluate((element) => {
+      element.scrollLeft = element.scrollWidth;
+    });
+    const [box, name, lesson] = await Promise.all([
+      scroller.boundingBox(),
+      page.getByRole("rowheader", { name: sample.teachers[0]!.name }).boundingBox(),
+      page.locator("tbody tr").first().locator(".overview-period").first().boundingBox(),
+    ]);
+    expect(name!.x).toBeGreaterThanOrEqual(box!.x - 1);
+    expect(lesson!.x + lesson!.width).toBeLessThan(box!.x);
+    await page.screenshot({ path: `${results}/teacher-overview-scrolled.png` });
     await page.close();
   });
 

@@ -12,11 +12,14 @@ export function TeacherOverviewTable({ rows, layout }: { rows: readonly TeacherR
       <table className="teacher-overview" aria-label="教員別授業配当表">
         <thead>
           <tr>
-            {["持時間", "教科", "主任等", "氏名"].map((title) => (
+            {["持時間", "教科", "主任等"].map((title) => (
               <th key={title} scope="col" rowSpan={2}>
                 {title}
               </th>
             ))}
+            <th scope="col" rowSpan={2} className="overview-pinned">
+              氏名
+            </th>
             {days.map((day) => (
               <th key={day.key} scope="colgroup" colSpan={day.periods} className="overview-day">
                 {day.label}
@@ -44,7 +47,7 @@ export function TeacherOverviewTable({ rows, layout }: { rows: readonly TeacherR
               <td className="overview-number">{usedPeriods}</td>
               <td>{facts.subjects}</td>
               <td>{facts.committee}</td>
-              <th scope="row" className="overview-name">
+              <th scope="row" className="overview-name overview-pinned">
                 {teacher.name}
               </th>
               {days.flatMap((day) =>
