@@ -111,10 +111,20 @@ void sort_issues(std::vector<Issue>& issues, const ExchangeFile& file) {
     auto it = day_position.find(day);
     return it == day_position.end() ? file.days.size() : it->second;
   };
-  std::stable_sort(issues.begin(), issues.end(), [&](const Issue& a, const Issue& b) {
-    return std::forward_as_tuple(position(a.day), a.day, a.period, a.kind, a.resource_id) <
-           std::forward_as_tuple(position(b.day), b.day, b.period, b.kind, b.resource_id);
+  // Sorting positions with the found order as the last key keeps the sort
+  // stable without std::stable_sort.
+  std::vector<size_t> order(issues.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t i, size_t j) {
+    const Issue& a = issues[i];
+    const Issue& b = issues[j];
+    return std::forward_as_tuple(position(a.day), a.day, a.period, a.kind, a.resource_id, i) <
+           std::forward_as_tuple(position(b.day), b.day, b.period, b.kind, b.resource_id, j);
   });
+  std::vector<Issue> sorted;
+  sorted.reserve(issues.size());
+  for (size_t i : order) sorted.push_back(std::move(issues[i]));
+  issues = std::move(sorted);
 }
 
 const char* kind_name(IssueKind kind) {

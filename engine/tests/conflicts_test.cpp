@@ -13,7 +13,7 @@
 namespace tt::conflicts {
 namespace {
 
-using exchange::testing::LessonSpec;
+using exchange::testing::LessonRow;
 using exchange::testing::with_lessons;
 using Lines = std::vector<std::string>;
 
@@ -44,7 +44,7 @@ json::Ordered block(const char* teacher, const char* day, int period) {
 TEST(Conflicts, SharedResources) {
   struct Case {
     const char* name;
-    std::vector<LessonSpec> lessons;
+    std::vector<LessonRow> lessons;
     Lines issues;
   } cases[] = {
       {"linked lessons may share a class and a room",

@@ -1,58 +1,49 @@
-import { existsSync } from "node:fs";
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { startStaticServer } from "../scripts/serve.mjs";
-import { launchChromium, type Browser } from "./browser";
+import { describe, expect, it } from "vitest";
+import { loadSampleFromStart, patiently, routeOf, useApp } from "./harness";
 
-const dist = fileURLToPath(new URL("../dist", import.meta.url));
-const screenshots = fileURLToPath(new URL("../test-results", import.meta.url));
-// Loading the engine takes a moment on a busy machine.
-const patiently = { timeout: 20_000 };
-
-let server: Awaited<ReturnType<typeof startStaticServer>>;
-let browser: Browser;
-
-beforeAll(async () => {
-  // The test runs against the real engine module, which the build copies in.
-  for (const file of ["index.html", "engine/timetable_core.wasm"]) {
-    if (!existsSync(`${dist}/${file}`)) throw new Error(`dist/${file} is missing: build the engine and the app first`);
-  }
-  server = await startStaticServer({ root: dist });
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const app = useApp();
 
 describe("the built application in Chromium", () => {
-  it("opens with its title and reports the engine ready", async () => {
-    const page = await browser.context.newPage();
-    const errors: string[] = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    await page.goto(server.url);
+  it("opens on the start page with its title and navigation, the engine module loaded", async () => {
+    const { page, errors, logged } = await app.open("/");
     expect(await page.title()).toBe("教務 Solneaアプリ");
     expect(await page.getAttribute("html", "lang")).toBe("ja");
-    await expect.poll(() => page.getByRole("status").textContent(), patiently).toBe("計算エンジン: 準備完了");
-    expect(await page.getByRole("navigation", { name: "Solneaアプリ" }).textContent()).toBe("教務 Solneaアプリ");
-    await mkdir(screenshots, { recursive: true });
-    await page.screenshot({ path: `${screenshots}/home.png` });
+    expect(await page.getByRole("heading", { level: 1 }).textContent()).toBe("時間割を、自動で組む");
+    const nav = page.getByRole("navigation", { name: "Solneaアプリ" });
+    expect(await nav.getByRole("link").allTextContents()).toEqual(["教務 Solneaアプリ", "はじめに", "1準備する", "2組む", "3見る・印刷する"]);
+    expect(await nav.locator('[aria-current="step"]').textContent()).toBe("はじめに");
+    expect(await page.getByText("データはこのパソコンだけに保存").isVisible()).toBe(true);
+    const wasm = await page.evaluate(() => performance.getEntriesByType("resource").some((entry) => entry.name.endsWith(".wasm")));
+    expect(wasm).toBe(true);
+    expect([...errors, ...logged]).toEqual([]);
+    await page.close();
+  });
+
+  it("loads the sample from the start page, builds it and shows the finished progress", async () => {
+    const { page, errors } = await app.open("/");
+    await loadSampleFromStart(page);
+    expect(await page.getByRole("status").textContent()).toContain("サンプルデータを入れました。時間割も組んであります。");
+    await page.getByRole("link", { name: "はじめに" }).click();
+    await page.getByRole("heading", { name: "サンプル高校の時間割" }).waitFor(patiently);
+    const figures = await page.locator(".figure").allTextContents();
+    expect(figures).toEqual(["配置済み720 コマ", "置けなかった0 コマ", "衝突0 件"]);
+    const buildStage = page.locator(".stage").nth(1);
+    expect(await buildStage.locator(".stage-state").textContent()).toBe("済み");
+    expect(await page.locator(".next-action p").textContent()).toBe("720 コマをすべて置けました。衝突もありません。");
+    expect(await page.locator(".stage").first().locator(".stage-state").textContent()).toBe("済み");
+    const nav = page.getByRole("navigation", { name: "Solneaアプリ" });
+    expect(await nav.locator(".nav-stage-done").allTextContents()).toEqual(["✓準備する済み", "✓組む済み"]);
     expect(errors).toEqual([]);
     await page.close();
   });
 
-  it("says so when the engine module cannot be fetched", async () => {
-    const page = await browser.context.newPage();
-    await page.route("**/engine/timetable_core.wasm", (route) => route.fulfill({ status: 404, body: "" }));
-    const logged: string[] = [];
-    page.on("console", (message) => {
-      if (message.type() === "error") logged.push(message.text());
-    });
-    await page.goto(server.url);
-    await expect.poll(() => page.getByRole("status").textContent(), patiently).toBe("計算エンジンを読み込めませんでした");
-    expect(logged.join("\n")).toContain("HTTP 404");
+  it("opens the first unfinished setup step from /setup and drops an unknown auto value", async () => {
+    const { page } = await app.open("/setup");
+    await page.waitForURL(/#\/setup\/basic$/, patiently);
+    expect(await page.getByRole("heading", { level: 1 }).textContent()).toBe("基本設定");
+    await page.goto(page.url().replace(/#.*$/, "#/timetable/?auto=yes"));
+    await page.getByRole("heading", { name: "時間割を組む" }).waitFor(patiently);
+    expect(routeOf(page)).toMatch(/^\/timetable\/?$/);
     await page.close();
   });
 });

@@ -17,8 +17,9 @@ const std::string* as_string(const json::Ordered* value) {
 std::optional<double> as_number(const json::Ordered* value) {
   if (value == nullptr) return std::nullopt;
   if (const auto* f = value->get_ptr<const json::Ordered::number_float_t*>()) return *f;
-  if (const auto* i = value->get_ptr<const json::Ordered::number_integer_t*>()) return static_cast<double>(*i);
+  // Unsigned first: the signed accessor also answers for unsigned values.
   if (const auto* u = value->get_ptr<const json::Ordered::number_unsigned_t*>()) return static_cast<double>(*u);
+  if (const auto* i = value->get_ptr<const json::Ordered::number_integer_t*>()) return static_cast<double>(*i);
   return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ inline json::Ordered base_file() {
   })").value;
 }
 
-struct LessonSpec {
+struct LessonRow {
   std::string id;
   std::string day;
   int period;
@@ -39,15 +39,15 @@ struct LessonSpec {
   json::Ordered link = nullptr;  // a link id or null
 };
 
-inline json::Ordered lesson(const LessonSpec& s) {
+inline json::Ordered lesson(const LessonRow& s) {
   return {{"id", s.id},           {"day", s.day},          {"period", s.period},
           {"subjectId", s.subject}, {"teacherIds", s.teachers}, {"classIds", s.classes},
           {"roomIds", s.rooms},     {"linkId", s.link}};
 }
 
-inline json::Ordered with_lessons(const std::vector<LessonSpec>& lessons) {
+inline json::Ordered with_lessons(const std::vector<LessonRow>& lessons) {
   json::Ordered file = base_file();
-  for (const LessonSpec& s : lessons) file["lessons"].push_back(lesson(s));
+  for (const LessonRow& s : lessons) file["lessons"].push_back(lesson(s));
   return file;
 }
 

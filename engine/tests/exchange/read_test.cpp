@@ -13,7 +13,7 @@ namespace {
 
 using testing::base_file;
 using testing::lesson;
-using testing::LessonSpec;
+using testing::LessonRow;
 using Messages = std::vector<std::string>;
 
 const std::string not_json = "JSON として読めません。.timetable.json ファイルを選んでいるか確認してください。";
@@ -72,6 +72,7 @@ TEST(ExchangeRead, FirstFiveChecksStopWithOneMessage) {
       {R"({"format":"timetable-exchange","version":1e400})", not_json},
       {R"({"format":"\ud800"})", not_json},
       {"{\"format\":" + nested_arrays(512) + "}", not_json},  // 513 levels with the object
+      {nested_arrays(1000000), not_json},
       {nested_arrays(512), "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
       {"null", "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
       {"\"timetable-exchange\"", "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
@@ -83,6 +84,9 @@ TEST(ExchangeRead, FirstFiveChecksStopWithOneMessage) {
        "新しい版のファイルです（version 3）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
       {R"({"format":"timetable-exchange","version":1e21})",
        "新しい版のファイルです（version 1e+21）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
+      // Integers beyond the signed 64-bit range stay positive.
+      {R"({"format":"timetable-exchange","version":18446744073709551615})",
+       "新しい版のファイルです（version 18446744073709552000）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(errors_of(c.text), Messages{c.message}) << c.text.substr(0, 80);

@@ -7,8 +7,8 @@ namespace tt::generate {
 namespace {
 
 using json::Ordered;
-using testing::AssignmentSpec;
-using testing::StoreSpec;
+using testing::AssignmentPlan;
+using testing::StorePlan;
 
 int32_t slot_of(const Context& ctx, const std::string& day, int64_t period) {
   for (int32_t s = 0; s < ctx.slot_count(); ++s) {
@@ -19,9 +19,9 @@ int32_t slot_of(const Context& ctx, const std::string& day, int64_t period) {
 }
 
 TEST(Context, TheLastDefinitionOfAnIdIsTheLesson) {
-  StoreSpec spec;
-  spec.assignments = {{.id = "a"}, {.id = "b"}, {.id = "a", .weekly = 3}, {.id = "c"}, {.id = "b"}, {.id = "a"}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  StorePlan plan;
+  plan.assignments = {{.id = "a"}, {.id = "b"}, {.id = "a", .weekly = 3}, {.id = "c"}, {.id = "b"}, {.id = "a"}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   ASSERT_EQ(ctx.lesson_count(), 3);
   EXPECT_EQ(ctx.lessons[0].name(), "c");
@@ -32,10 +32,10 @@ TEST(Context, TheLastDefinitionOfAnIdIsTheLesson) {
 }
 
 TEST(Context, RegularSlotsComeDayByDayAndExtraSlotsAfterThem) {
-  StoreSpec spec;
-  spec.periods = {2, 0, 1};
-  spec.assignments = {{.id = "a", .fixed = {{"mon", 7}, {"holiday", 2}, {"mon", 1}, {"mon", 0}, {"holiday", 2}}}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  StorePlan plan;
+  plan.periods = {2, 0, 1};
+  plan.assignments = {{.id = "a", .fixed = {{"mon", 7}, {"holiday", 2}, {"mon", 1}, {"mon", 0}, {"holiday", 2}}}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   EXPECT_EQ(ctx.regular_slot_count, 3);
   EXPECT_EQ(slot_of(ctx, "mon", 1), 0);
@@ -59,9 +59,9 @@ TEST(Context, RegularSlotsComeDayByDayAndExtraSlotsAfterThem) {
 }
 
 TEST(Context, AFixedSlotAfterTheLastPeriodLinksToIt) {
-  StoreSpec spec;
-  spec.assignments = {{.id = "a", .fixed = {{"tue", 7}}}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  StorePlan plan;
+  plan.assignments = {{.id = "a", .fixed = {{"tue", 7}}}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   const int32_t extra = slot_of(ctx, "tue", 7);
   EXPECT_EQ(extra, 30);
@@ -71,9 +71,9 @@ TEST(Context, AFixedSlotAfterTheLastPeriodLinksToIt) {
 
 TEST(Context, DaysAreNotConfusedBySlotKeyText) {
   // "mon-" period 12 and "mon" period -12 would share the text mon--12.
-  StoreSpec spec;
-  spec.assignments = {{.id = "a", .fixed = {{"mon-", 12}, {"mon", -12}}}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  StorePlan plan;
+  plan.assignments = {{.id = "a", .fixed = {{"mon-", 12}, {"mon", -12}}}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   EXPECT_NE(ctx.lessons[0].fixed_slots[0], ctx.lessons[0].fixed_slots[1]);
 }
@@ -92,21 +92,21 @@ TEST(Context, ConsecutiveLimitIsTheStrictestTeachers) {
       {{"t0", "t4"}, 0},
   };
   for (const Case& c : cases) {
-    StoreSpec spec;
-    spec.teachers = teachers;
-    spec.assignments = {{.id = "a", .teachers = c.teachers}};
-    const StoreRecords store = testing::read(testing::store_json(spec));
+    StorePlan plan;
+    plan.teachers = teachers;
+    plan.assignments = {{.id = "a", .teachers = c.teachers}};
+    const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
-    EXPECT_EQ(ctx.lessons[0].consecutive_limit, c.limit) << testing::assignment_json(spec.assignments[0]).dump();
+    EXPECT_EQ(ctx.lessons[0].consecutive_limit, c.limit) << testing::assignment_json(plan.assignments[0]).dump();
   }
 }
 
 TEST(Context, UnavailableSlotsBlockOnlyExistingSlots) {
-  StoreSpec spec;
-  spec.teachers = Ordered::parse(R"([{"id":"t1","unavailableSlots":[
+  StorePlan plan;
+  plan.teachers = Ordered::parse(R"([{"id":"t1","unavailableSlots":[
     {"day":"mon","period":9},{"day":"tue","period":2},{"day":"holiday","period":1},{"day":"fri","period":7}]}])");
-  spec.assignments = {{.id = "a", .teachers = {"t1", "t1"}, .fixed = {{"fri", 7}}}, {.id = "b", .teachers = {"t2"}}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  plan.assignments = {{.id = "a", .teachers = {"t1", "t1"}, .fixed = {{"fri", 7}}}, {.id = "b", .teachers = {"t2"}}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   std::vector<int32_t> blocked;
   for (int32_t s = 0; s < ctx.slot_count(); ++s) {
@@ -118,10 +118,10 @@ TEST(Context, UnavailableSlotsBlockOnlyExistingSlots) {
 }
 
 TEST(Context, DayPreferenceStartsAtTheHashedActiveDay) {
-  StoreSpec spec;
-  spec.periods = {6, 0, 6, 6};  // active: mon, wed, thu
-  spec.assignments = {{.id = "a", .classes = {"c1", "c2"}, .teachers = {"t1"}, .subject = "s1"}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  StorePlan plan;
+  plan.periods = {6, 0, 6, 6};  // active: mon, wed, thu
+  plan.assignments = {{.id = "a", .classes = {"c1", "c2"}, .teachers = {"t1"}, .subject = "s1"}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   // h("s1:c1,c2:t1") mod 3 picks the first preferred active day.
   const uint32_t k = hash_text("s1:c1,c2:t1").value % 3;
@@ -131,8 +131,8 @@ TEST(Context, DayPreferenceStartsAtTheHashedActiveDay) {
 }
 
 TEST(Context, BaseOrderPutsMoreConstrainedLessonsFirst) {
-  StoreSpec spec;
-  spec.assignments = {
+  StorePlan plan;
+  plan.assignments = {
       {.id = "plain"},
       {.id = "two-teachers", .teachers = {"t1", "t2"}},
       {.id = "avoid", .avoid = true},
@@ -141,7 +141,7 @@ TEST(Context, BaseOrderPutsMoreConstrainedLessonsFirst) {
       {.id = "heavy-teacher", .teachers = {"t3"}, .weekly = 10},  // t1 carries 6
       {.id = "plain-again"},
   };
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   std::vector<std::string> order;
   for (int32_t l : ctx.base_order) order.push_back(ctx.lessons[static_cast<size_t>(l)].name());
@@ -150,11 +150,11 @@ TEST(Context, BaseOrderPutsMoreConstrainedLessonsFirst) {
 }
 
 TEST(Context, TeacherLoadsAndStoreTeachers) {
-  StoreSpec spec;
-  spec.periods = {6, 6, 6, 6};
-  spec.teachers = Ordered::parse(R"([{"id":"t2"},{"id":"idle"},{"id":"t1"}])");
-  spec.assignments = {{.id = "a", .teachers = {"t1", "t1"}, .weekly = 3.7}, {.id = "b", .teachers = {"t1", "t2"}, .weekly = 2}};
-  const StoreRecords store = testing::read(testing::store_json(spec));
+  StorePlan plan;
+  plan.periods = {6, 6, 6, 6};
+  plan.teachers = Ordered::parse(R"([{"id":"t2"},{"id":"idle"},{"id":"t1"}])");
+  plan.assignments = {{.id = "a", .teachers = {"t1", "t1"}, .weekly = 3.7}, {.id = "b", .teachers = {"t1", "t2"}, .weekly = 2}};
+  const StoreRecords store = testing::read(testing::store_json(plan));
   const Context ctx = build_context(store);
   const int32_t t1 = ctx.teachers.find("t1"), t2 = ctx.teachers.find("t2");
   EXPECT_EQ(ctx.teacher_weekly_load[static_cast<size_t>(t1)], 5);

@@ -11,8 +11,8 @@ namespace tt::generate {
 namespace {
 
 using json::Ordered;
-using testing::AssignmentSpec;
-using testing::StoreSpec;
+using testing::AssignmentPlan;
+using testing::StorePlan;
 
 // Checks a generated timetable independently: the verification finds
 // nothing, counts add up, no lesson exceeds its weekly periods.
@@ -26,8 +26,8 @@ void expect_sound(const StoreRecords& store, const GenerationResult& r) {
   for (const AssignmentRecord& a : store.assignments) EXPECT_LE(placed[a.id], static_cast<int64_t>(a.weekly_periods)) << a.id;
 }
 
-GenerationResult generate_spec(const StoreSpec& spec, uint32_t attempts, StoreRecords& store) {
-  store = testing::read(testing::store_json(spec));
+GenerationResult generate_plan(const StorePlan& plan, uint32_t attempts, StoreRecords& store) {
+  store = testing::read(testing::store_json(plan));
   GenerationResult r = generate(store, attempts);
   expect_sound(store, r);
   return r;
@@ -43,7 +43,7 @@ std::set<std::string> days_of(const GenerationResult& r, const std::string& id) 
 
 TEST(Generate, EmptyStoreGivesAnEmptyTimetable) {
   StoreRecords store;
-  const GenerationResult r = generate_spec(StoreSpec{}, 24, store);
+  const GenerationResult r = generate_plan(StorePlan{}, 24, store);
   EXPECT_TRUE(r.timetable.empty());
   EXPECT_TRUE(r.warnings.empty());
   EXPECT_EQ(r.required_periods, 0);
@@ -51,13 +51,13 @@ TEST(Generate, EmptyStoreGivesAnEmptyTimetable) {
 }
 
 TEST(Generate, AttemptsStopWhenEverythingIsPlacedOrTheCountIsUsedUp) {
-  StoreSpec fits;
+  StorePlan fits;
   fits.assignments = {{.id = "a", .weekly = 5}, {.id = "b", .classes = {"c2"}, .teachers = {"t2"}, .room = "r2", .weekly = 4}};
-  StoreSpec overfull;  // one class, ten slots, twelve periods
+  StorePlan overfull;  // one class, ten slots, twelve periods
   overfull.periods = {2, 2, 2, 2, 2};
   overfull.assignments = {{.id = "a", .weekly = 6}, {.id = "b", .teachers = {"t2"}, .room = "r2", .weekly = 6}};
   struct Case {
-    const StoreSpec* spec;
+    const StorePlan* plan;
     uint32_t attempts, run;
     const char* summary;  // first warning, or nullptr
   } cases[] = {
@@ -68,7 +68,7 @@ TEST(Generate, AttemptsStopWhenEverythingIsPlacedOrTheCountIsUsedUp) {
   };
   for (const Case& c : cases) {
     StoreRecords store;
-    const GenerationResult r = generate_spec(*c.spec, c.attempts, store);
+    const GenerationResult r = generate_plan(*c.plan, c.attempts, store);
     EXPECT_EQ(r.attempts_run, c.run);
     if (c.summary == nullptr) {
       EXPECT_TRUE(r.warnings.empty());
@@ -80,9 +80,9 @@ TEST(Generate, AttemptsStopWhenEverythingIsPlacedOrTheCountIsUsedUp) {
 }
 
 TEST(Generate, WarnsAboutFixedAndUnplacedLessonsInOrder) {
-  StoreSpec spec;
-  spec.teachers = Ordered::parse(R"([{"id":"t1","unavailableSlots":[{"day":"wed","period":3}]},{"id":"t2"}])");
-  spec.assignments = {
+  StorePlan plan;
+  plan.teachers = Ordered::parse(R"([{"id":"t1","unavailableSlots":[{"day":"wed","period":3}]},{"id":"t2"}])");
+  plan.assignments = {
       {.id = "a12", .weekly = 2, .fixed = {{"wed", 3}, {"mon", 1}}},
       {.id = "over", .classes = {"c2"}, .teachers = {"t2"}, .room = "r2", .weekly = 2,
        .fixed = {{"tue", 1}, {"tue", 4}, {"thu", 2}}},
@@ -92,7 +92,7 @@ TEST(Generate, WarnsAboutFixedAndUnplacedLessonsInOrder) {
       {.id = "twice", .classes = {"c5"}, .teachers = {}, .room = "r2", .weekly = 2, .fixed = {{"fri", 2}, {"fri", 2}}},
   };
   StoreRecords store;
-  const GenerationResult r = generate_spec(spec, 3, store);
+  const GenerationResult r = generate_plan(plan, 3, store);
   // The lesson order is seeded, so compare the warnings as a set of lines
   // after checking the front, which is fixed.
   ASSERT_GE(r.warnings.size(), 2u);
@@ -112,10 +112,10 @@ TEST(Generate, WarnsAboutFixedAndUnplacedLessonsInOrder) {
 }
 
 TEST(Generate, DuplicateIdsAreReportedInReverseOrderAtTheFront) {
-  StoreSpec spec;
-  spec.assignments = {{.id = "x"}, {.id = "y", .classes = {"c2"}, .teachers = {"t2"}, .room = "r2"}, {.id = "y"}, {.id = "x"}};
+  StorePlan plan;
+  plan.assignments = {{.id = "x"}, {.id = "y", .classes = {"c2"}, .teachers = {"t2"}, .room = "r2"}, {.id = "y"}, {.id = "x"}};
   StoreRecords store;
-  const GenerationResult r = generate_spec(spec, 24, store);
+  const GenerationResult r = generate_plan(plan, 24, store);
   EXPECT_EQ(r.warnings, (std::vector<std::string>{"授業IDが重複しています: y（最後の定義だけを使いました）",
                                                   "授業IDが重複しています: x（最後の定義だけを使いました）"}));
   EXPECT_EQ(r.required_periods, 2);
@@ -138,11 +138,11 @@ TEST(Generate, ResultWarningsPutNoticesBeforeTheAttemptsOwn) {
 }
 
 TEST(Generate, WithoutPeriodsOnlyFixedSlotsArePlaced) {
-  StoreSpec spec;
-  spec.periods = {0, 0, 0, 0, 0, 0, 0};
-  spec.assignments = {{.id = "a", .weekly = 3, .fixed = {{"mon", 2}, {"holiday", 1}}}};
+  StorePlan plan;
+  plan.periods = {0, 0, 0, 0, 0, 0, 0};
+  plan.assignments = {{.id = "a", .weekly = 3, .fixed = {{"mon", 2}, {"holiday", 1}}}};
   StoreRecords store;
-  const GenerationResult r = generate_spec(spec, 4, store);
+  const GenerationResult r = generate_plan(plan, 4, store);
   ASSERT_EQ(r.timetable.size(), 2u);
   EXPECT_EQ(r.timetable[0].slot.day, "mon");  // extra slots in the order they were made
   EXPECT_EQ(r.timetable[1].slot.day, "holiday");
@@ -151,14 +151,14 @@ TEST(Generate, WithoutPeriodsOnlyFixedSlotsArePlaced) {
 }
 
 TEST(Generate, AvoidSameDayKeepsOffDaysWithTheSubject) {
-  StoreSpec spec;
-  spec.assignments = {
+  StorePlan plan;
+  plan.assignments = {
       {.id = "b", .teachers = {"t2"}, .room = "r2", .weekly = 2, .fixed = {{"mon", 1}, {"tue", 6}}, .subject = "X"},
       {.id = "a", .weekly = 3, .avoid = true, .subject = "X"},
   };
   for (uint32_t attempts : {1u, 24u}) {
     StoreRecords store;
-    const GenerationResult r = generate_spec(spec, attempts, store);
+    const GenerationResult r = generate_plan(plan, attempts, store);
     EXPECT_EQ(r.unplaced_periods, 0);
     EXPECT_EQ(days_of(r, "a"), (std::set<std::string>{"wed", "thu", "fri"}));
   }
@@ -166,11 +166,11 @@ TEST(Generate, AvoidSameDayKeepsOffDaysWithTheSubject) {
 
 TEST(Generate, LessonsThatCanNeverBePlaced) {
   // A consecutive limit of 1 forbids every period (a run of one reaches it).
-  StoreSpec spec;
-  spec.teachers = Ordered::parse(R"([{"id":"t1","maxConsecutiveLessons":1}])");
-  spec.assignments = {{.id = "a", .weekly = 2, .fixed = {{"mon", 1}}}};
+  StorePlan plan;
+  plan.teachers = Ordered::parse(R"([{"id":"t1","maxConsecutiveLessons":1}])");
+  plan.assignments = {{.id = "a", .weekly = 2, .fixed = {{"mon", 1}}}};
   StoreRecords store;
-  const GenerationResult r = generate_spec(spec, 2, store);
+  const GenerationResult r = generate_plan(plan, 2, store);
   EXPECT_TRUE(r.timetable.empty());
   EXPECT_EQ(r.warnings, (std::vector<std::string>{"全2コマの配置に向けて2パターンを試行しましたが、2コマを配置できませんでした。",
                                                   "固定授業を配置できませんでした: a 月1限", "未配置の授業があります: a (2コマ)"}));
@@ -181,7 +181,7 @@ TEST(Generate, LessonsThatCanNeverBePlaced) {
 // under 40 renamings, so that the seeded choices differ.
 TEST(Generate, RepairMovesBlockersInsteadOfGivingUp) {
   auto one_blocker = [](const std::string& v) {
-    return std::vector<AssignmentSpec>{{.id = "x" + v, .classes = {"c1"}, .teachers = {"t1"}, .room = "r1"},
+    return std::vector<AssignmentPlan>{{.id = "x" + v, .classes = {"c1"}, .teachers = {"t1"}, .room = "r1"},
                                        {.id = "y" + v, .classes = {"c2"}, .teachers = {"t1"}, .room = "r2"},
                                        {.id = "z" + v, .classes = {"c1"}, .teachers = {"t3"}, .room = "r3"},
                                        {.id = "w" + v, .classes = {"c2"}, .teachers = {"t3"}, .room = "r4"}};
@@ -190,22 +190,22 @@ TEST(Generate, RepairMovesBlockersInsteadOfGivingUp) {
   // 2); it comes last in the order, behind the two lessons with a fixed
   // period on another day, which may both have taken period 1.
   auto two_blockers = [](const std::string& v) {
-    return std::vector<AssignmentSpec>{
+    return std::vector<AssignmentPlan>{
         {.id = "a" + v, .classes = {"c1"}, .teachers = {"t1"}, .room = "r1", .weekly = 2, .fixed = {{"holiday", 1}}},
         {.id = "b" + v, .classes = {"c2"}, .teachers = {"t2"}, .room = "r2", .weekly = 2, .fixed = {{"holiday", 1}}},
         {.id = "joint" + v, .classes = {"c1", "c2"}, .teachers = {"t9"}, .room = "r3"}};
   };
-  for (const auto& puzzle : {std::function<std::vector<AssignmentSpec>(const std::string&)>(one_blocker),
-                             std::function<std::vector<AssignmentSpec>(const std::string&)>(two_blockers)}) {
+  for (const auto& puzzle : {std::function<std::vector<AssignmentPlan>(const std::string&)>(one_blocker),
+                             std::function<std::vector<AssignmentPlan>(const std::string&)>(two_blockers)}) {
     for (int variant = 0; variant < 40; ++variant) {
-      StoreSpec spec;
-      spec.periods = {2};
-      spec.rooms = {"r1", "r2", "r3", "r4"};
-      spec.teachers = Ordered::parse(R"([{"id":"t9","unavailableSlots":[{"day":"mon","period":2}]}])");
-      spec.assignments = puzzle(std::to_string(variant));
+      StorePlan plan;
+      plan.periods = {2};
+      plan.rooms = {"r1", "r2", "r3", "r4"};
+      plan.teachers = Ordered::parse(R"([{"id":"t9","unavailableSlots":[{"day":"mon","period":2}]}])");
+      plan.assignments = puzzle(std::to_string(variant));
       StoreRecords store;
-      const GenerationResult r = generate_spec(spec, 1, store);
-      EXPECT_EQ(r.unplaced_periods, 0) << spec.assignments[0].id;
+      const GenerationResult r = generate_plan(plan, 1, store);
+      EXPECT_EQ(r.unplaced_periods, 0) << plan.assignments[0].id;
     }
   }
 }

@@ -7,7 +7,7 @@
 
 namespace tt::generate::testing {
 
-json::Ordered assignment_json(const AssignmentSpec& a) {
+json::Ordered assignment_json(const AssignmentPlan& a) {
   json::Ordered fixed = json::Ordered::array();
   for (const auto& [day, period] : a.fixed) {
     json::Ordered slot = json::Ordered::object();
@@ -33,11 +33,11 @@ json::Ordered periods_json(const std::vector<int>& counts) {
   return out;
 }
 
-json::Ordered store_json(const StoreSpec& spec) {
+json::Ordered store_json(const StorePlan& plan) {
   json::Ordered store = json::Ordered::object();
-  store["settings"]["periodsPerDay"] = periods_json(spec.periods);
-  store["settings"]["generationOptions"]["balanceWeeklyLoad"] = spec.balance;
-  json::Ordered teachers = spec.teachers;
+  store["settings"]["periodsPerDay"] = periods_json(plan.periods);
+  store["settings"]["generationOptions"]["balanceWeeklyLoad"] = plan.balance;
+  json::Ordered teachers = plan.teachers;
   if (teachers.empty()) {
     for (const char* id : {"t1", "t2"}) {
       json::Ordered t = json::Ordered::object();
@@ -47,13 +47,13 @@ json::Ordered store_json(const StoreSpec& spec) {
   }
   store["teachers"] = std::move(teachers);
   store["rooms"] = json::Ordered::array();
-  for (const std::string& id : spec.rooms) {
+  for (const std::string& id : plan.rooms) {
     json::Ordered r = json::Ordered::object();
     r["id"] = id;
     store["rooms"].push_back(std::move(r));
   }
   store["assignments"] = json::Ordered::array();
-  for (const AssignmentSpec& a : spec.assignments) store["assignments"].push_back(assignment_json(a));
+  for (const AssignmentPlan& a : plan.assignments) store["assignments"].push_back(assignment_json(a));
   return store;
 }
 

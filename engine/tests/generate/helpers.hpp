@@ -11,7 +11,7 @@
 
 namespace tt::generate::testing {
 
-struct AssignmentSpec {
+struct AssignmentPlan {
   std::string id;
   std::vector<std::string> classes = {"c1"};
   std::vector<std::string> teachers = {"t1"};
@@ -22,20 +22,20 @@ struct AssignmentSpec {
   std::string subject = "s1";
 };
 
-json::Ordered assignment_json(const AssignmentSpec& a);
+json::Ordered assignment_json(const AssignmentPlan& a);
 
 // periodsPerDay {"mon": n, …} for the given counts from Monday on.
 json::Ordered periods_json(const std::vector<int>& counts);
 
-struct StoreSpec {
-  std::vector<AssignmentSpec> assignments;
+struct StorePlan {
+  std::vector<AssignmentPlan> assignments;
   std::vector<int> periods = {6, 6, 6, 6, 6};
   json::Ordered teachers = json::Ordered::array();  // defaults: t1, t2 without limits
   std::vector<std::string> rooms = {"r1", "r2"};
   bool balance = true;
 };
 
-json::Ordered store_json(const StoreSpec& spec);
+json::Ordered store_json(const StorePlan& plan);
 
 // Reads the store; fails the test when it cannot be read.
 StoreRecords read(const json::Ordered& store);

@@ -9,13 +9,13 @@ namespace tt::generate {
 namespace {
 
 using json::Ordered;
-using testing::AssignmentSpec;
-using testing::StoreSpec;
+using testing::AssignmentPlan;
+using testing::StorePlan;
 
 Ordered valid_store() {
-  StoreSpec spec;
-  spec.assignments = {AssignmentSpec{.id = "a1", .fixed = {{"mon", 1}}}};
-  Ordered store = testing::store_json(spec);
+  StorePlan plan;
+  plan.assignments = {AssignmentPlan{.id = "a1", .fixed = {{"mon", 1}}}};
+  Ordered store = testing::store_json(plan);
   store["teachers"][0]["unavailableSlots"] = Ordered::array();
   store["teachers"][0]["unavailableSlots"].push_back(Ordered::parse(R"({"day":"tue","period":2})"));
   return store;

@@ -7,8 +7,8 @@ namespace tt::generate {
 namespace {
 
 using json::Ordered;
-using testing::AssignmentSpec;
-using testing::StoreSpec;
+using testing::AssignmentPlan;
+using testing::StorePlan;
 
 struct Expected {
   std::string kind, message;
@@ -20,8 +20,8 @@ std::vector<Cell> cells(std::initializer_list<std::tuple<const char*, const char
   return out;
 }
 
-void expect_violations(const StoreSpec& spec, const std::vector<Cell>& timetable, const std::vector<Expected>& expected) {
-  const std::vector<Violation> found = verify(testing::read(testing::store_json(spec)), timetable);
+void expect_violations(const StorePlan& plan, const std::vector<Cell>& timetable, const std::vector<Expected>& expected) {
+  const std::vector<Violation> found = verify(testing::read(testing::store_json(plan)), timetable);
   ASSERT_EQ(found.size(), expected.size());
   for (size_t i = 0; i < found.size(); ++i) {
     EXPECT_EQ(found[i].kind, expected[i].kind);
@@ -35,7 +35,7 @@ TEST(Verify, ReportsEachKindWithItsMessage) {
                                             {"id":"t0","maxConsecutiveLessons":0}])");
   struct Case {
     const char* name;
-    std::vector<AssignmentSpec> assignments;
+    std::vector<AssignmentPlan> assignments;
     std::vector<Cell> timetable;
     std::vector<Expected> expected;
   } cases[] = {
@@ -98,10 +98,10 @@ TEST(Verify, ReportsEachKindWithItsMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StoreSpec spec;
-    spec.teachers = limits;
-    spec.assignments = c.assignments;
-    expect_violations(spec, c.timetable, c.expected);
+    StorePlan plan;
+    plan.teachers = limits;
+    plan.assignments = c.assignments;
+    expect_violations(plan, c.timetable, c.expected);
   }
 }
 

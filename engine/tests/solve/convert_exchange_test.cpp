@@ -12,7 +12,7 @@
 namespace tt::solve {
 namespace {
 
-using exchange::testing::LessonSpec;
+using exchange::testing::LessonRow;
 using exchange::testing::with_lessons;
 
 json::Ordered problem_of(const json::Ordered& file) {
@@ -68,7 +68,7 @@ std::vector<std::string> events_of(const json::Ordered& problem) {
 TEST(ProblemFromExchange, UnitsEventsAndSessions) {
   struct Case {
     const char* name;
-    std::vector<LessonSpec> lessons;
+    std::vector<LessonRow> lessons;
     std::vector<std::string> events;
   } cases[] = {
       {"three linked classes; subjects of a unit joined in byte order",

@@ -19,7 +19,12 @@ export interface EnginePlace {
   status(): EngineStatus;
   /** Starts loading; later calls return the same pending load. */
   load(): Promise<EngineStatus>;
-  /** The parsed result, or undefined when the engine is not ready or the call broke down. */
+  /** Whether the ready engine has this operation (engines of older builds lack some). */
+  offers(operation: EngineOperation): boolean;
+  /**
+   * The parsed result, or undefined when the engine is not ready, lacks the operation
+   * or the call broke down; a call that broke down leaves the engine failed.
+   */
   call(operation: EngineOperation, input: string, attempts?: number): unknown;
 }
 
@@ -45,8 +50,9 @@ export function createEnginePlace(moduleUrl: string, fetchModule: typeof fetch =
       });
       return pending;
     },
+    offers: (operation) => typeof engine?.[operation] === "function",
     call(operation, input, attempts) {
-      if (engine === undefined) return undefined;
+      if (engine === undefined || typeof engine[operation] !== "function") return undefined;
       const outcome = callOperation(engine, operation, input, attempts);
       if (outcome.ok) return outcome.value;
       fail(outcome.error);

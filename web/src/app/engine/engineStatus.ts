@@ -1,8 +1,9 @@
-// The engine status the screens show, loaded once per application run.
+// The load state of the interface thread's engine, for the screens. Loading starts
+// once; a failure is logged for the developer, the screens only say that it failed.
 
 import { useSyncExternalStore } from "react";
 import { NOT_LOADED, type EngineStatus } from "./enginePlace";
-import { probeEngine } from "./probe";
+import { interfaceEngine } from "./interfaceEngine";
 
 export interface EngineStatusSource {
   /** Starts loading; later calls return the same pending load. */
@@ -18,7 +19,6 @@ export function createEngineStatusSource(load: () => Promise<EngineStatus>): Eng
   return {
     start() {
       pending ??= load().then((loaded) => {
-        // Only the developer needs the reason; the screens say that loading failed.
         if (loaded.state === "failed") console.error("計算エンジンを読み込めませんでした:", loaded.error);
         status = loaded;
         for (const listener of listeners) listener();
@@ -34,17 +34,7 @@ export function createEngineStatusSource(load: () => Promise<EngineStatus>): Eng
   };
 }
 
-/** The module lies beside index.html, whatever folder or scheme the files are served from. */
-function engineModuleUrl(): string {
-  return new URL("engine/timetable_core.wasm", document.baseURI).href;
-}
-
-export const engineStatusSource = createEngineStatusSource(() =>
-  probeEngine(
-    () => new Worker(new URL("./engine.worker.ts", import.meta.url), { type: "module" }),
-    engineModuleUrl(),
-  ),
-);
+export const engineStatusSource = createEngineStatusSource(() => interfaceEngine().load());
 
 export function useEngineStatus(): EngineStatus {
   return useSyncExternalStore(engineStatusSource.subscribe, engineStatusSource.get);

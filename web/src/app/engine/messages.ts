@@ -1,18 +1,43 @@
-// Messages between the interface and the engine workers. Workers and the interface
-// both import this file and nothing else of each other.
+// Messages between the interface and the two engine workers. Workers and the
+// interface both import this file and nothing else of each other.
 
-import type { EngineStatus } from "./enginePlace";
+import type { Store, TimetableCell } from "../../model";
+import type { SolveOutcome, SolveRequest } from "../solve/types";
 
-/** Asks a worker to load its engine instance from the module's URL. */
-export interface LoadEngineRequest {
-  readonly type: "load";
+/** Which implementation produced a generator result; a diagnostic marker only. */
+export type GeneratorCore = "engine" | "built-in";
+
+export interface GeneratedTimetable {
+  readonly timetable: TimetableCell[];
+  readonly warnings: string[];
+}
+
+/** To a generator worker; each worker serves one build. */
+export interface GenerateRequest {
+  readonly type: "generate";
+  readonly payload: Store;
+  /** Where the worker loads its engine instance from. */
   readonly moduleUrl: string;
 }
 
-export interface EngineStatusAnswer {
-  readonly type: "engineStatus";
-  readonly status: EngineStatus;
+export type GeneratorAnswer =
+  | { readonly type: "result"; readonly payload: GeneratedTimetable; readonly core: GeneratorCore }
+  | { readonly type: "error"; readonly payload: { readonly message: string } };
+
+/** To the solver worker, one at a time; `id` counts from 1 from the start of the application. */
+export interface SolveWorkerRequest {
+  readonly id: number;
+  readonly request: SolveRequest;
+  /** Where the worker loads its engine instance from (once per worker). */
+  readonly moduleUrl: string;
 }
 
-export type EngineWorkerRequest = LoadEngineRequest;
-export type EngineWorkerAnswer = EngineStatusAnswer;
+export interface SolveAnswer {
+  /** The request's id; 0 for an answer given without a worker. */
+  readonly id: number;
+  readonly outcome: SolveOutcome;
+  /** Computation time inside the worker in whole milliseconds, engine loading excluded. */
+  readonly ms: number;
+  /** Only on the answer to a cancelled request. */
+  readonly cancelled?: true;
+}

@@ -1,17 +1,21 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { useEngineStatus } from "../engine/engineStatus";
-import { EngineStatusLine } from "./EngineStatusLine";
+// "/": the start page until there is data, then the progress page.
 
-function HomePage() {
-  const { state } = useEngineStatus();
+import { createLazyRoute, Link } from "@tanstack/react-router";
+import { hasData } from "../progress/dataPresent";
+import { useAppState } from "../state/AppStateProvider";
+import { ProgressPage } from "./ProgressPage";
+import { StartPage } from "./StartPage";
+
+export function HomePage() {
+  const state = useAppState();
   return (
-    <section className="page">
-      <h1>時間割を、自動で組む</h1>
-      <p className="lead">
-        学級・教員・授業を入れると、教員や教室が重ならないように時間割を組みます。組んだ後は、コマを1つずつ入れ替えて直せます。
-      </p>
-      <EngineStatusLine state={state} />
-    </section>
+    <>
+      {state.hydrated && hasData(state) ? <ProgressPage /> : <StartPage />}
+      <footer className="page page-foot">
+        <p>入れたデータは、このパソコンの中だけに保存され、外へは送られません。</p>
+        <Link to="/about">このアプリについて</Link>
+      </footer>
+    </>
   );
 }
 

@@ -27,6 +27,16 @@ describe("engine place", () => {
     expect(place.call("tt_validate", "{}")).toBeUndefined();
   });
 
+  it("yields nothing for an operation the engine lacks, and stays usable", async () => {
+    const { place } = placeServing(testEngineModule());
+    expect(place.offers("tt_validate")).toBe(false);
+    await place.load();
+    expect([place.offers("tt_validate"), place.offers("tt_solve_moves")]).toEqual([true, false]);
+    expect(place.call("tt_solve_moves", "{}")).toBeUndefined();
+    expect(place.status().state).toBe("ready");
+    expect(place.call("tt_validate", "[1]")).toEqual([1]);
+  });
+
   it("stays failed after a failed load", async () => {
     const { fetchModule, place } = placeServing(testEngineModule({ version: 2 }));
     expect((await place.load()).state).toBe("failed");

@@ -28,12 +28,6 @@ const engineCorpusCases = existsSync(engineCorpus)
   : [];
 const cases = [...VALIDATION_CORPUS, ...engineCorpusCases].map((entry) => [entry.name, entry.input] as const);
 
-// Files on which the engine departs from the rules (the built-in copy's messages are
-// pinned by its own test). The engine reads a number written as an integer from 2^63 up
-// as a negative one: nlohmann's integer pointer also answers for unsigned values. Each
-// case must go on differing, so that the list is emptied when the engine is fixed.
-const ENGINE_FAULTS = new Set(["version 2^64 − 1", "a day of 2^63 periods", "periods beyond what 64 bits hold, and minus zero"]);
-
 describe.skipIf(missing.length > 0 && !required)("built-in validator against the engine", () => {
   it("has the native engine and the module", () => {
     expect(missing, `engine files missing (run make engine wasm, or set SOLNEA_ENGINE_BIN / SOLNEA_WASM): ${missing.join(", ")}`).toEqual([]);
@@ -47,14 +41,13 @@ describe.skipIf(missing.length > 0 && !required)("built-in validator against the
       engine = loaded.engine;
     });
 
-    it.each(cases)("%s", (name, input) => {
+    it.each(cases)("%s", (_name, input) => {
       const bytes = typeof input === "string" ? new TextEncoder().encode(input) : input;
       const native: unknown = JSON.parse(execFileSync(engineBin, ["validate"], { input: bytes, maxBuffer: 1 << 26 }).toString());
       const module = callOperation(engine, "tt_validate", textOf(input));
       expect(module).toEqual({ ok: true, value: native });
       const builtIn = asEnvelope(validateExchangeText(textOf(input)));
-      if (ENGINE_FAULTS.has(name)) expect(builtIn, "the engine fault is gone: remove the case from ENGINE_FAULTS").not.toEqual(native);
-      else expect(builtIn).toEqual(native);
+      expect(builtIn).toEqual(native);
     }, 30_000); // the 10 MB texts take the native engine a few seconds
   });
 

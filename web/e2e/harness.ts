@@ -1,0 +1,86 @@
+// The built application served from dist/ and a Chromium to open it in, started once per
+// test file. Every page gets storage of its own.
+
+import { existsSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll } from "vitest";
+import { launchChromium, type Browser } from "../scripts/chromium.mjs";
+import { startStaticServer } from "../scripts/serve.mjs";
+
+const dist = fileURLToPath(new URL("../dist", import.meta.url));
+
+/** Loading the engine and generating the sample take a moment on a busy machine. */
+export const patiently = { timeout: 30_000 };
+
+export interface App {
+  /** Opens the application at a route ("/setup/basic"); the page records its errors. */
+  open(route?: string, options?: OpenOptions): Promise<OpenedPage>;
+}
+
+export interface OpenOptions {
+  colorScheme?: "light" | "dark";
+  /** Runs before the page is loaded. */
+  before?: (page: Page) => Promise<void>;
+  /** Whether to wait for the navigation bar (default true). */
+  waitForApp?: boolean;
+}
+
+export interface OpenedPage {
+  page: Page;
+  /** Uncaught errors of the page. */
+  errors: string[];
+  /** What the page logged as errors on its console. */
+  logged: string[];
+}
+
+export function useApp(): App {
+  let server: Awaited<ReturnType<typeof startStaticServer>>;
+  let browser: Browser;
+
+  beforeAll(async () => {
+    // The tests run against the real engine module, which the build copies in.
+    for (const file of ["index.html", "theme.js", "engine/timetable_core.wasm"]) {
+      if (!existsSync(`${dist}/${file}`)) throw new Error(`dist/${file} is missing: build the engine and the app first`);
+    }
+    server = await startStaticServer({ root: dist });
+    browser = await launchChromium();
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  return {
+    async open(route = "/", options = {}) {
+      const page = await browser.newPage({ colorScheme: options.colorScheme });
+      const errors: string[] = [];
+      const logged: string[] = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      page.on("console", (message) => {
+        if (message.type() === "error") logged.push(message.text());
+      });
+      await options.before?.(page);
+      await page.goto(`${server.url}#${route}`);
+      if (options.waitForApp ?? true) await page.getByRole("navigation", { name: "Solneaアプリ" }).waitFor(patiently);
+      return { page, errors, logged };
+    },
+  };
+}
+
+/** The stored store's text, as persistence wrote it. */
+export function storedStore(page: Page): Promise<string | null> {
+  return page.evaluate(() => localStorage.getItem("timetable-solnea-store"));
+}
+
+/** The route after the "#". */
+export function routeOf(page: Page): string {
+  return new URL(page.url()).hash.slice(1);
+}
+
+/** Loads the sample from the start page and waits for the timetable page. */
+export async function loadSampleFromStart(page: Page): Promise<void> {
+  await page.getByRole("button", { name: "試してみる" }).click();
+  await page.waitForURL(/#\/timetable\/?$/, patiently);
+}

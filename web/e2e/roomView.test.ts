@@ -1,0 +1,70 @@
+// The room view of the sample school in Chromium: deleting a room through the shell's
+// confirmation, the notice and the undo, and printing the filtered rooms one per page.
+
+import { execFileSync } from "node:child_process";
+import { mkdir, writeFile } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Page } from "playwright-core";
+import { beforeAll, describe, expect, it } from "vitest";
+import type { Store } from "../src/model";
+import { patiently, useApp } from "./harness";
+import { sampleWithTimetable, seedStore } from "./sampleTimetable";
+
+const results = fileURLToPath(new URL("../test-results", import.meta.url));
+const app = useApp();
+let sample: Store;
+
+beforeAll(async () => {
+  sample = sampleWithTimetable();
+  await mkdir(results, { recursive: true });
+});
+
+async function openRoomView(): Promise<Page> {
+  const { page } = await app.open("/timetable/room", { before: (page) => seedStore(page, sample) });
+  await page.getByRole("heading", { name: "教室の一覧" }).waitFor(patiently);
+  return page;
+}
+
+const notice = (page: Page) => page.locator(".notice span");
+
+describe("the room view", () => {
+  it("deletes a room after the shell's confirmation, says so, and undoes it", async () => {
+    const page = await openRoomView();
+    const gym = sample.rooms.find((room) => room.name === "体育館")!;
+    const using = sample.assignments.filter((a) => a.roomId === gym.id || a.roomIds?.includes(gym.id)).length;
+    expect(await page.getByText(`教室 ${sample.rooms.length} 室`).count()).toBe(1);
+    await page.screenshot({ path: `${results}/room-view.png` });
+
+    await page.getByRole("button", { name: "体育館を直す・消す" }).click();
+    await page.getByRole("dialog", { name: "「体育館」を直す" }).getByRole("button", { name: "この教室を消す" }).click();
+    const question = page.getByRole("alertdialog", { name: "「体育館」を消しますか？" });
+    expect(await question.textContent()).toContain(`この教室を使う授業が ${using} 件あります。`);
+    await page.screenshot({ path: `${results}/room-delete-confirm.png` });
+    await question.getByRole("button", { name: "消す" }).click();
+    await expect.poll(() => notice(page).textContent()).toBe(`「体育館」を消しました。${using} 件の授業から教室を外しました。`);
+    expect(await page.getByText(`教室 ${sample.rooms.length - 1} 室`).count()).toBe(1);
+    await page.screenshot({ path: `${results}/room-deleted.png` });
+
+    await page.getByRole("button", { name: "元に戻す" }).click();
+    await expect.poll(() => notice(page).textContent()).toBe("教室の編集を元に戻しました。");
+    expect(await page.getByText(`教室 ${sample.rooms.length} 室`).count()).toBe(1);
+    expect(await page.getByRole("button", { name: "元に戻す" }).count()).toBe(0);
+    await page.close();
+  });
+
+  it("prints the rooms that the filter shows, one A4 page each", async () => {
+    const page = await openRoomView();
+    const special = sample.rooms.filter((room) => room.type === "special");
+    await page.getByRole("radio", { name: `特別教室だけ（${special.length}）` }).check();
+    const pdf = `${results}/room-view.pdf`;
+    await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const pages = Number(/^Pages:\s+(\d+)/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf8" }))?.[1]);
+    expect(pages).toBe(special.length);
+    special.forEach((room, at) => {
+      const text = execFileSync("pdftotext", ["-layout", "-f", String(at + 1), "-l", String(at + 1), pdf, "-"], { encoding: "utf8" });
+      expect(text.trimStart().split("\n")[0]?.replace(/\s/g, "")).toBe(room.name);
+      expect(text).toContain("特別教室・週 ");
+    });
+    await page.close();
+  });
+});

@@ -1,0 +1,37 @@
+// Placed lessons by class and period, for the pull-out checks.
+
+import { slotKey, type Assignment, type TimetableCell } from "../../model";
+import { distinct, type StoreIndex } from "./storeIndex";
+
+export interface ClassSlotIndex {
+  /** Assignments of the class in the slot, each once, in cell order. */
+  lessons(classId: string, key: string): readonly Assignment[];
+  /** Distinct slots of an assignment, in cell order. */
+  slotsOf(assignmentId: string): readonly TimetableCell["slot"][];
+}
+
+/** Cells of unknown assignments and repeated (assignment, slot) pairs are left out. */
+export function indexCellsByClass(index: StoreIndex, cells: readonly TimetableCell[]): ClassSlotIndex {
+  const lessons = new Map<string, Assignment[]>();
+  const slots = new Map<string, TimetableCell["slot"][]>();
+  const seen = new Set<string>();
+  for (const cell of cells) {
+    const assignment = index.assignments.get(cell.assignmentId);
+    const key = slotKey(cell.slot);
+    const pair = `${key}:${cell.assignmentId}`;
+    if (assignment === undefined || seen.has(pair)) continue;
+    seen.add(pair);
+    const own = slots.get(cell.assignmentId);
+    if (own) own.push(cell.slot);
+    else slots.set(cell.assignmentId, [cell.slot]);
+    for (const classId of distinct(assignment.classIds)) {
+      const list = lessons.get(`${classId}:${key}`);
+      if (list) list.push(assignment);
+      else lessons.set(`${classId}:${key}`, [assignment]);
+    }
+  }
+  return {
+    lessons: (classId, key) => lessons.get(`${classId}:${key}`) ?? [],
+    slotsOf: (assignmentId) => slots.get(assignmentId) ?? [],
+  };
+}

@@ -1,0 +1,18 @@
+// The application's background workers.
+
+import { createGeneratorClient } from "./generatorClient";
+import { engineModuleUrl } from "./moduleUrl";
+import { createSolverClient, type SolveInBackground } from "./solverClient";
+import { workersExist } from "./workerPort";
+
+/** One solver worker for the whole application, created on first use. */
+export const solveInBackground: SolveInBackground = createSolverClient(
+  workersExist() ? () => new Worker(new URL("./solver.worker.ts", import.meta.url), { type: "module" }) : undefined,
+  engineModuleUrl,
+);
+
+/** A new generator worker for every build; only where workers exist (the page checks `workersExist`). */
+export const generateInBackground = createGeneratorClient(
+  () => new Worker(new URL("./generator.worker.ts", import.meta.url), { type: "module" }),
+  engineModuleUrl,
+);
