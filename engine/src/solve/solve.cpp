@@ -9,16 +9,23 @@
 namespace tt::solve {
 namespace {
 
+// Every phase leaves an empty undo log: nothing of one phase can be undone by
+// the next.
 void run_phases(Search& search, const Options& options) {
+  [[maybe_unused]] const State& state = search.state();
   const bool pulls = search.has_pulls();
   if (pulls) search.drop_uncovered_pullouts();
   search.construct(options.constructSteps);
+  assert(state.mark() == 0);
   search.insert_remaining();
+  assert(state.mark() == 0);
   if (pulls) {
     search.repair_fixed_pullouts();
     search.place_pullouts();
+    assert(state.mark() == 0);
   }
   search.improve(options.improveSteps, options.historyLength);
+  assert(state.mark() == 0);
   if (pulls) search.drop_uncovered_pullouts();
 }
 
