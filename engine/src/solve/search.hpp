@@ -42,7 +42,6 @@ class Search {
 
   State& state() { return state_; }
   const SolveStats& stats() const { return stats_; }
-  SolveStats& stats() { return stats_; }
 
   // ---- Construction, most constrained first, in 'construct.cpp' ------------
   void construct(uint64_t maxSteps);
