@@ -2,6 +2,7 @@
 // test file. Every page gets storage of its own.
 
 import { existsSync } from "node:fs";
+import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
@@ -9,6 +10,9 @@ import { launchChromium, type Browser } from "../scripts/chromium.mjs";
 import { startStaticServer } from "../scripts/serve.mjs";
 
 const dist = fileURLToPath(new URL("../dist", import.meta.url));
+
+/** Where the tests leave screenshots and printed PDFs to look at; made before the tests run. */
+export const results = fileURLToPath(new URL("../test-results", import.meta.url));
 
 /** Loading the engine and generating the sample take a moment on a busy machine. */
 export const patiently = { timeout: 30_000 };
@@ -43,6 +47,7 @@ export function useApp(): App {
     for (const file of ["index.html", "theme.js", "engine/timetable_core.wasm"]) {
       if (!existsSync(`${dist}/${file}`)) throw new Error(`dist/${file} is missing: build the engine and the app first`);
     }
+    await mkdir(results, { recursive: true });
     server = await startStaticServer({ root: dist });
     browser = await launchChromium();
   });

@@ -2,22 +2,18 @@
 // one A4 page per class, and the teachers' overview on one A3 landscape page (and on a
 // narrow screen, where it scrolls sideways under the pinned names).
 
-import { execFileSync } from "node:child_process";
-import { mkdir, writeFile } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import type { Store } from "../src/model";
-import { patiently, useApp } from "./harness";
+import { patiently, results, useApp } from "./harness";
+import { pdfInfo, pdfText, savePdf } from "./pdf";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
-const results = fileURLToPath(new URL("../test-results", import.meta.url));
 const app = useApp();
 let sample: Store;
 
-beforeAll(async () => {
+beforeAll(() => {
   sample = sampleWithTimetable();
-  await mkdir(results, { recursive: true });
 });
 
 async function open(path: string): Promise<Page> {
@@ -25,22 +21,6 @@ async function open(path: string): Promise<Page> {
   await page.getByRole("heading", { name: "時間割を見る・印刷する" }).waitFor(patiently);
   expect(errors).toEqual([]);
   return page;
-}
-
-async function savePdf(page: Page, name: string, options: Parameters<Page["pdf"]>[0]): Promise<string> {
-  const path = `${results}/${name}.pdf`;
-  await writeFile(path, await page.pdf(options));
-  return path;
-}
-
-function pdfInfo(path: string): { pages: number; size: string } {
-  const info = execFileSync("pdfinfo", [path], { encoding: "utf8" });
-  return { pages: Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]), size: /^Page size:\s+(.*)$/m.exec(info)?.[1] ?? "" };
-}
-
-function pdfText(path: string, page?: number): string {
-  const range = page === undefined ? [] : ["-f", String(page), "-l", String(page)];
-  return execFileSync("pdftotext", ["-layout", ...range, path, "-"], { encoding: "utf8" });
 }
 
 const mmToPx = (mm: number) => Math.floor((mm * 96) / 25.4);

@@ -1,22 +1,18 @@
 // The room view of the sample school in Chromium: deleting a room through the shell's
 // confirmation, the notice and the undo, and printing the filtered rooms one per page.
 
-import { execFileSync } from "node:child_process";
-import { mkdir, writeFile } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import type { Store } from "../src/model";
-import { patiently, useApp } from "./harness";
+import { patiently, results, useApp } from "./harness";
+import { pdfInfo, pdfText, savePdf } from "./pdf";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
-const results = fileURLToPath(new URL("../test-results", import.meta.url));
 const app = useApp();
 let sample: Store;
 
-beforeAll(async () => {
+beforeAll(() => {
   sample = sampleWithTimetable();
-  await mkdir(results, { recursive: true });
 });
 
 async function openRoomView(): Promise<Page> {
@@ -58,12 +54,10 @@ describe("the room view", () => {
     const page = await openRoomView();
     const special = sample.rooms.filter((room) => room.type === "special");
     await page.getByRole("radio", { name: `特別教室だけ（${special.length}）` }).check();
-    const pdf = `${results}/room-view.pdf`;
-    await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-    const pages = Number(/^Pages:\s+(\d+)/m.exec(execFileSync("pdfinfo", [pdf], { encoding: "utf8" }))?.[1]);
-    expect(pages).toBe(special.length);
+    const pdf = await savePdf(page, "room-view", { preferCSSPageSize: true, printBackground: true });
+    expect(pdfInfo(pdf).pages).toBe(special.length);
     special.forEach((room, at) => {
-      const text = execFileSync("pdftotext", ["-layout", "-f", String(at + 1), "-l", String(at + 1), pdf, "-"], { encoding: "utf8" });
+      const text = pdfText(pdf, at + 1);
       expect(text.trimStart().split("\n")[0]?.replace(/\s/g, "")).toBe(room.name);
       expect(text).toContain("特別教室・週 ");
     });

@@ -11,14 +11,8 @@ namespace tt::solve {
 namespace {
 
 using testing::instance_from;
-
-int32_t occ(const Instance& in, const std::string& event, int32_t session = 0) {
-  return in.eventOccurrenceBegin[in.eventIndex.at(event)] + session;
-}
-
-int32_t slot(const Instance& in, const std::string& day, int32_t period) {
-  return in.dayStart[in.dayIndex.at(day)] + period - 1;
-}
+using testing::occ;
+using testing::slot;
 
 // One class, full on Monday: a, b, d in periods 1 to 3; b's teacher cannot
 // teach in period 1; a fixed lesson sits on Tuesday.

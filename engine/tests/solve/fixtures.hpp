@@ -25,4 +25,14 @@ inline Instance instance_from(std::string_view text) {
   return std::move(compiled.instance);
 }
 
+// The occurrence of an event's session, by the event's id.
+inline int32_t occ(const Instance& in, const std::string& event, int32_t session = 0) {
+  return in.eventOccurrenceBegin[in.eventIndex.at(event)] + session;
+}
+
+// The slot of a day (by key) and period (from 1).
+inline int32_t slot(const Instance& in, const std::string& day, int32_t period) {
+  return in.dayStart[in.dayIndex.at(day)] + period - 1;
+}
+
 }  // namespace tt::solve::testing

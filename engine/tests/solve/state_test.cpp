@@ -12,14 +12,8 @@ namespace tt::solve {
 namespace {
 
 using testing::instance_from;
-
-int32_t occ(const Instance& in, const std::string& event, int32_t session = 0) {
-  return in.eventOccurrenceBegin[in.eventIndex.at(event)] + session;
-}
-
-int32_t slot(const Instance& in, const std::string& day, int32_t period) {
-  return in.dayStart[in.dayIndex.at(day)] + period - 1;
-}
+using testing::occ;
+using testing::slot;
 
 int32_t resource(const Instance& in, const std::string& id) {
   for (int32_t r = 0; r < in.resource_count(); ++r) {
