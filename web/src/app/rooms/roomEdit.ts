@@ -25,11 +25,6 @@ export function setLessonRooms(store: Rooms, assignmentId: string, roomIds: read
   );
 }
 
-/** Lessons that use the room, by any of their room fields. */
-export function lessonsUsingRoom(store: Rooms, roomId: string): Assignment[] {
-  return listOf(store.assignments).filter((a) => usesRoom(a, roomId));
-}
-
 /** Deletes the room and takes it out of every lesson; a lesson left without rooms has none. */
 export function removeRoomEdit(store: Rooms, roomId: string): RoomEdit {
   return edit(

@@ -1,9 +1,15 @@
-// Which rooms a lesson uses, and how its room fields are written.
+// Which rooms a lesson uses, which lessons use a room, and how a lesson's room fields are written.
 
-import { roomIdsOf, type Assignment } from "../../model";
+import { roomIdsOf, type Assignment, type Store } from "../../model";
+import { listOf } from "../checks";
 
 export function usesRoom(assignment: Assignment, roomId: string): boolean {
   return roomIdsOf(assignment).includes(roomId);
+}
+
+/** Lessons that use the room, by any of their room fields. */
+export function lessonsUsingRoom(store: Pick<Store, "assignments">, roomId: string): Assignment[] {
+  return listOf(store.assignments).filter((a) => usesRoom(a, roomId));
 }
 
 /**

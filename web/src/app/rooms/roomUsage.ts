@@ -1,11 +1,11 @@
 // How each room is used over the week: its lessons per period, the periods where
 // lessons overlap in it, and how many periods its lessons need.
 
-import { roomIdsOf, type Assignment, type Room, type SlotLike, type Store } from "../../model";
+import type { Assignment, Room, SlotLike, Store } from "../../model";
 import { indexStore, listOf, type StoreIndex } from "../checks";
 import { placedLessons, weekLayout, type PlacedLessons } from "../lessons";
 import { roomCell, type RoomCell } from "./roomCell";
-import { sameLinkGroup } from "./roomLists";
+import { lessonsUsingRoom, sameLinkGroup, usesRoom } from "./roomLists";
 
 export interface RoomUsage {
   readonly room: Room;
@@ -54,13 +54,13 @@ function usageOf({ store, index, placed, totalPeriods }: UsageContext, room: Roo
   const grid = new Map<string, RoomCell>();
   const overlaps: SlotLike[] = [];
   for (const slot of placed.slots) {
-    const lessons = placed.lessonsAt(slot.key).filter((lesson) => roomIdsOf(lesson).includes(room.id));
+    const lessons = placed.lessonsAt(slot.key).filter((lesson) => usesRoom(lesson, room.id));
     if (lessons.length === 0) continue;
     const overlap = lessonsOverlap(lessons);
     grid.set(slot.key, roomCell(index, lessons, overlap));
     if (overlap) overlaps.push(slot);
   }
-  const lessons = listOf(store.assignments).filter((a) => roomIdsOf(a).includes(room.id));
+  const lessons = lessonsUsingRoom(store, room.id);
   return {
     room,
     grid,

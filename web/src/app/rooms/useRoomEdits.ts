@@ -5,7 +5,8 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import type { Assignment, Room } from "../../model";
 import { useAppActions } from "../shell/appActions";
 import { useAppDispatch, useAppState } from "../state/AppStateProvider";
-import { lessonsUsingRoom, removeRoomEdit, type RoomEdit } from "./roomEdit";
+import { removeRoomEdit, type RoomEdit } from "./roomEdit";
+import { lessonsUsingRoom } from "./roomLists";
 import { removeRoomMessage, removeRoomRequest, UNDO_DONE } from "./roomTexts";
 
 export interface RoomEdits {
