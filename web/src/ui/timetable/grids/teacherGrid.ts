@@ -19,8 +19,7 @@ export interface TeacherWeek {
   readonly usedPeriods: number;
 }
 
-export function teacherGrid(store: Store): TeacherWeek[] {
-  const index = indexStore(store);
+export function teacherGrid(store: Store, index: StoreIndex = indexStore(store)): TeacherWeek[] {
   const placed = placedLessons(store);
   return listOf(store.teachers).map((teacher) => {
     const cells = new Map<string, TeacherCell>();
@@ -59,7 +58,7 @@ export function teacherOverview(store: Store): TeacherRow[] {
     const weekly = Number.isFinite(a.weeklyPeriods) ? a.weeklyPeriods : 0;
     for (const id of new Set(listOf(a.teacherIds))) assigned.set(id, (assigned.get(id) ?? 0) + weekly);
   }
-  return teacherGrid(store).map((week) => ({
+  return teacherGrid(store, index).map((week) => ({
     ...week,
     facts: teacherFacts(index, week, (assigned.get(week.teacher.id) ?? 0) - week.usedPeriods),
   }));
