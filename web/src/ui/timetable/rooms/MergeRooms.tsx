@@ -2,7 +2,7 @@
 // the move would do, and move after confirming.
 
 import { useId } from "react";
-import { mergePreview, roomTexts, type RoomEdits, type RoomSummary } from "../../../app/rooms";
+import { mergePreview, roomTexts, type MergePreview, type RoomEdits, type RoomSummary } from "../../../app/rooms";
 import { useAppActions } from "../../../app/shell/appActions";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import type { Store } from "../../../model";
@@ -40,12 +40,10 @@ export function MergeRooms({ summary, edits, open, onToggle, choice, onChoice }:
   const { confirm } = useAppActions();
   const id = useId();
   const ready = choice.sources.length > 0 && choice.target !== "";
-  const status = ready
-    ? roomTexts.mergeStatus(mergePreview(store, choice.sources, choice.target, choice.removeSources), mergeTexts(store, choice))
-    : { text: roomTexts.MERGE_STATUS_EMPTY, warning: false };
-  async function merge() {
-    const preview = mergePreview(store, choice.sources, choice.target, choice.removeSources);
-    const texts = mergeTexts(store, choice);
+  const preview = ready ? mergePreview(store, choice.sources, choice.target, choice.removeSources) : null;
+  const texts = mergeTexts(store, choice);
+  const status = preview ? roomTexts.mergeStatus(preview, texts) : { text: roomTexts.MERGE_STATUS_EMPTY, warning: false };
+  async function merge(preview: MergePreview) {
     if (!(await confirm(roomTexts.mergeRequest(preview, texts)))) return;
     edits.apply(preview.edit, roomTexts.mergeMessage(preview, texts));
     onChoice({ ...choice, sources: [] });
@@ -106,7 +104,12 @@ export function MergeRooms({ summary, edits, open, onToggle, choice, onChoice }:
       <p className={status.warning ? "merge-status warning" : "merge-status"} role="status">
         {status.text}
       </p>
-      <button type="button" className="button button-primary" disabled={!ready} onClick={() => void merge()}>
+      <button
+        type="button"
+        className="button button-primary"
+        disabled={preview === null}
+        onClick={() => preview && void merge(preview)}
+      >
         確かめて移す
       </button>
     </details>
