@@ -6,6 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
+import { STORE_KEY } from "../src/app/persistence/localStore";
 import { launchChromium, type Browser } from "../scripts/chromium.mjs";
 import { startStaticServer } from "../scripts/serve.mjs";
 
@@ -76,7 +77,7 @@ export function useApp(): App {
 
 /** The stored store's text, as persistence wrote it. */
 export function storedStore(page: Page): Promise<string | null> {
-  return page.evaluate(() => localStorage.getItem("timetable-solnea-store"));
+  return page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
 }
 
 /** The route after the "#". */

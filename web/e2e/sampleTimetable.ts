@@ -3,6 +3,7 @@
 
 import type { Page } from "playwright-core";
 import { generate } from "../src/app/generator";
+import { STORE_KEY } from "../src/app/persistence/localStore";
 import { buildSampleStore, sequentialIds } from "../src/app/sample";
 import type { Store, TimetableCell } from "../src/model";
 
@@ -16,9 +17,12 @@ export function sampleWithTimetable(): Store {
 
 /** The page starts with this store (once per tab, so that later saves survive a reload). */
 export async function seedStore(page: Page, store: Store): Promise<void> {
-  await page.addInitScript((text) => {
-    if (sessionStorage.getItem("seeded") !== null) return;
-    localStorage.setItem("timetable-solnea-store", text);
-    sessionStorage.setItem("seeded", "1");
-  }, JSON.stringify(store));
+  await page.addInitScript(
+    ({ key, text }) => {
+      if (sessionStorage.getItem("seeded") !== null) return;
+      localStorage.setItem(key, text);
+      sessionStorage.setItem("seeded", "1");
+    },
+    { key: STORE_KEY, text: JSON.stringify(store) },
+  );
 }
