@@ -25,7 +25,7 @@ const CONTENT_TYPES = {
 };
 
 /** @param {string} path */
-export function contentTypeOf(path) {
+function contentTypeOf(path) {
   return /** @type {Record<string, string>} */ (CONTENT_TYPES)[extname(path).toLowerCase()] ?? "application/octet-stream";
 }
 
@@ -35,7 +35,7 @@ export function contentTypeOf(path) {
  * @param {string} root absolute folder
  * @param {string} requestUrl the request's URL (path and query)
  */
-export function fileFor(root, requestUrl) {
+function fileFor(root, requestUrl) {
   let pathname;
   try {
     pathname = decodeURIComponent(new URL(requestUrl, "http://localhost").pathname);

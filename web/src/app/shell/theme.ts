@@ -6,11 +6,11 @@ import { useSyncExternalStore } from "react";
 
 export type Theme = "dark" | "light";
 
-export const THEME_KEY = "theme";
+const THEME_KEY = "theme";
 
 const listeners = new Set<() => void>();
 
-export function currentTheme(): Theme {
+function currentTheme(): Theme {
   return document.documentElement.dataset.theme === "dark" ? "dark" : "light";
 }
 

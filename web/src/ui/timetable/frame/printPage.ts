@@ -10,7 +10,7 @@ function hostOf(win: Window): HostCommands | undefined {
   return typeof host?.invoke === "function" ? (host as HostCommands) : undefined;
 }
 
-export const PRINT_FAILED = "印刷の窓を出せませんでした。";
+const PRINT_FAILED = "印刷の窓を出せませんでした。";
 
 export async function printPage(win: Window = window): Promise<void> {
   const host = hostOf(win);

@@ -4,8 +4,8 @@
 
 import { useEffect } from "react";
 
-export const PAGE_RULE_ID = "timetable-print-page";
-export const PAGE_RULE = "@page { size: A4 portrait; margin: 12mm 10mm; }";
+const PAGE_RULE_ID = "timetable-print-page";
+const PAGE_RULE = "@page { size: A4 portrait; margin: 12mm 10mm; }";
 
 let users = 0;
 
