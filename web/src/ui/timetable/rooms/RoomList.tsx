@@ -59,18 +59,23 @@ export function RoomList({ summary, hasTimetable, onShowBlock, onEdit, onMove }:
                   </td>
                   <td>
                     <div className="room-table-buttons">
-                    <button type="button" className="button button-small" onClick={() => onEdit(row.room.id)} aria-label={`${row.room.name}を直す・消す`}>
-                      直す・消す
-                    </button>
-                    <button
-                      type="button"
-                      className="button button-small"
-                      disabled={row.assignmentCount === 0 || rows.length < 2}
-                      onClick={() => onMove(row.room.id)}
-                      aria-label={`${row.room.name}の授業を移す`}
-                    >
-                      授業を移す
-                    </button>
+                      <button
+                        type="button"
+                        className="button button-small"
+                        onClick={() => onEdit(row.room.id)}
+                        aria-label={`${row.room.name}を直す・消す`}
+                      >
+                        直す・消す
+                      </button>
+                      <button
+                        type="button"
+                        className="button button-small"
+                        disabled={row.assignmentCount === 0 || rows.length < 2}
+                        onClick={() => onMove(row.room.id)}
+                        aria-label={`${row.room.name}の授業を移す`}
+                      >
+                        授業を移す
+                      </button>
                     </div>
                   </td>
                 </tr>
