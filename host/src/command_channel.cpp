@@ -1,5 +1,7 @@
 #include "command_channel.hpp"
 
+#include <optional>
+
 #include "print_page.hpp"
 #include "save_file.hpp"
 
@@ -21,33 +23,31 @@ constexpr const char* kInterfaceScript = R"JS(
 })();
 )JS";
 
-std::string string_member(JSCValue* object, const char* name) {
-  if (!jsc_value_is_object(object)) return {};
+// Nothing when the object lacks the member or the member is not a string.
+std::optional<std::string> string_member(JSCValue* object, const char* name) {
+  if (!jsc_value_is_object(object)) return std::nullopt;
   g_autoptr(JSCValue) member = jsc_value_object_get_property(object, name);
-  if (!jsc_value_is_string(member)) return {};
+  if (!jsc_value_is_string(member)) return std::nullopt;
   g_autofree char* text = jsc_value_to_string(member);
   return text;
 }
 
-bool has_string_member(JSCValue* object, const char* name) {
-  if (!jsc_value_is_object(object)) return false;
-  g_autoptr(JSCValue) member = jsc_value_object_get_property(object, name);
-  return jsc_value_is_string(member);
+std::string not_a_string(const char* name) {
+  return std::string("save_file の引数 ") + name + " が文字列ではありません";
 }
 
 void run_save_file(JSCValue* args, GtkWindow* window, ReplyPtr reply) {
-  for (const char* name : {"defaultName", "contentsBase64"}) {
-    if (!has_string_member(args, name))
-      return reply->fail(std::string("save_file の引数 ") + name + " が文字列ではありません");
-  }
-  save_file(window, string_member(args, "defaultName"), string_member(args, "contentsBase64"),
-            std::move(reply));
+  const std::optional<std::string> name = string_member(args, "defaultName");
+  if (!name) return reply->fail(not_a_string("defaultName"));
+  const std::optional<std::string> contents = string_member(args, "contentsBase64");
+  if (!contents) return reply->fail(not_a_string("contentsBase64"));
+  save_file(window, *name, *contents, std::move(reply));
 }
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* raw_reply,
                     gpointer window) {
   auto reply = std::make_shared<Reply>(raw_reply, jsc_value_get_context(message));
-  const std::string command = string_member(message, "command");
+  const std::string command = string_member(message, "command").value_or("");
   g_autoptr(JSCValue) args = jsc_value_is_object(message)
                                  ? jsc_value_object_get_property(message, "args")
                                  : jsc_value_new_undefined(jsc_value_get_context(message));
