@@ -40,6 +40,9 @@ int32_t Search::cheapest_start(int32_t o, SlotSet starts, bool drawTies) {
   int32_t best = -1;
   int64_t bestCost = 0;
   uint64_t ties = 0;
+  // Measured once before the tries, each undone try puts the cached cost
+  // parts back rather than leaving them for the next try to recompute.
+  state_.cost();
   for_each_slot(starts, [&](int s) {
     const size_t mark = state_.mark();
     state_.place(o, s);

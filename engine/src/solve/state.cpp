@@ -68,6 +68,17 @@ void State::undo_to(size_t mark) {
     log_.pop_back();
     apply(change.occurrence, change.start, !change.added);
   }
+  while (!cleanMarks_.empty() && cleanMarks_.back().mark > mark) cleanMarks_.pop_back();
+  if (cleanMarks_.empty()) {
+    partLog_.clear();
+  } else if (cleanMarks_.back().mark == mark) {
+    restore_parts(cleanMarks_.back());
+  }
+}
+
+void State::commit() {
+  log_.clear();
+  forget_parts();
 }
 
 void State::restore(const Snapshot& snapshot) {
@@ -79,6 +90,7 @@ void State::restore(const Snapshot& snapshot) {
     if (starts_[o] < 0 && snapshot[o] >= 0) apply(static_cast<int32_t>(o), snapshot[o], true);
   }
   log_.clear();
+  forget_parts();
 }
 
 InitialState initial_state(const Instance& in, bool keepPlacements) {

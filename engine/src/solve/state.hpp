@@ -15,6 +15,9 @@
 //   - each cost part (per resource, group, event) is cached with a dirty
 //     flag and a list of the dirty indices, so cost() recomputes exactly the
 //     parts touched since it last ran;
+//   - the marks at which cost() ran are kept with the parts' values before
+//     each later refresh, so a tried move undone to such a mark puts the
+//     parts back instead of recomputing them on the next cost();
 //   - the undo log is a vector of 12-byte records; commit only clears it, so
 //     after the first moves it no longer allocates.
 // No member allocates per move: the dirty lists are reserved at their full
@@ -70,7 +73,7 @@ class State {
   // Takes back every change logged after the mark, newest first.
   void undo_to(size_t mark);
   // Keeps the changes and empties the log.
-  void commit() { log_.clear(); }
+  void commit();
   const Snapshot& snapshot() const { return starts_; }
   // Moves and places occurrences (unlogged) until the starts equal the
   // snapshot; empties the log.
@@ -149,7 +152,29 @@ class State {
       listed[i] = 0;
       return i;
     }
+    void clear() {
+      for (int32_t i : list) listed[i] = 0;
+      list.clear();
+    }
     bool operator==(const DirtyList&) const = default;
+  };
+
+  // One of the cached cost parts' vectors.
+  using Parts = std::vector<int64_t> State::*;
+
+  // A part's value before a refresh.
+  struct PartChange {
+    Parts parts;
+    int32_t index;
+    int64_t before;
+    bool operator==(const PartChange&) const = default;
+  };
+
+  // A mark at which no part was dirty, and the length of the part log then.
+  struct CleanMark {
+    size_t mark;
+    size_t partChanges;
+    bool operator==(const CleanMark&) const = default;
   };
 
   size_t index(int32_t r, int32_t s) const { return static_cast<size_t>(r) * slots_ + s; }
@@ -162,7 +187,14 @@ class State {
   SlotSet starts_on(int32_t o, SlotSet cells) const;
   // The slots where source k of pull p is covered ('state_pullout.cpp').
   SlotSet covered_cells(int32_t p, int32_t k) const;
-  void refresh(int64_t& part, int64_t value);  // ('state_cost.cpp')
+  // ---- The cached parts ('state_cost.cpp') ----
+  void refresh(Parts parts, int32_t i, int64_t value);
+  void set_part(int64_t& part, int64_t value);
+  // Back to the parts at a clean mark, once the changes after it are undone.
+  void restore_parts(const CleanMark& clean);
+  // Drops the part log after unlogged changes; the present state becomes the
+  // clean mark when no part is dirty.
+  void forget_parts();
 #ifndef NDEBUG
   int64_t cost_from_scratch() const;
 #endif
@@ -182,6 +214,10 @@ class State {
   int64_t cachedCost_ = 0;  // Σ of the parts below as last computed
   std::vector<int64_t> resourceCost_, groupCost_, eventCost_;
   DirtyList dirtyResources_, dirtyGroups_, dirtyEvents_;
+  // Ascending marks of the present log, and the parts refreshed since the
+  // first of them, oldest first (empty without a clean mark).
+  std::vector<CleanMark> cleanMarks_;
+  std::vector<PartChange> partLog_;
 
   std::vector<Change> log_;
 };
