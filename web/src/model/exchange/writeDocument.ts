@@ -5,6 +5,7 @@
 
 import { roomIdsOf } from "../assignment";
 import { DAY_KEYS, DAY_LABELS, type DayKey } from "../days";
+import { storeMembers } from "../storeKeys";
 import type { Store, TimeSlot } from "../types";
 import {
   EXCHANGE_FORMAT,
@@ -41,7 +42,7 @@ export function writeExchangeDocument(
     subjects: store.subjects.map(subjectRecord),
     lessons: lessonRecords(store, week),
     blocks: blockRecords(store, week),
-    extensions: { [OWN_EXPORTER]: { store: ownStoreCopy(store) }, ...otherExtensionsOf(otherExtensions) },
+    extensions: { [OWN_EXPORTER]: { store: storeMembers(store) }, ...otherExtensionsOf(otherExtensions) },
   };
 }
 
@@ -132,10 +133,4 @@ function blockRecords(store: Store, week: ActiveWeek): ExchangeBlock[] {
       return [{ teacherId: teacher.id, day, period }];
     });
   });
-}
-
-/** Exactly the store members; the kept extensions travel beside it, not inside. */
-function ownStoreCopy(store: Store): Omit<Store, "otherExtensions"> {
-  const { settings, classes, subjects, teachers, rooms, assignments, timetable, coursePrograms } = store;
-  return { settings, classes, subjects, teachers, rooms, assignments, timetable, coursePrograms };
 }
