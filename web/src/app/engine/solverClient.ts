@@ -3,7 +3,7 @@
 
 import { solveFailure, type SolveFailure, type SolveRequest } from "../solve/types";
 import { thrownText } from "./errors";
-import type { SolveAnswer, SolveWorkerRequest } from "./messages";
+import { SOLVE_STOPPED, type SolveAnswer, type SolveWorkerRequest } from "./messages";
 import type { WorkerPort } from "./workerPort";
 
 export type SolverWorker = WorkerPort<SolveWorkerRequest, SolveAnswer>;
@@ -19,7 +19,7 @@ export type SolveInBackground = (request: SolveRequest) => PendingSolve;
 export const SOLVER_CLIENT_TEXTS = {
   noWorkers: "この環境では、裏で計算するしくみ（ワーカー）を使えません。",
   cannotStart: "計算を始められませんでした。",
-  stopped: "計算の途中で止まりました。",
+  stopped: SOLVE_STOPPED,
   cancelled: "中止しました。",
 } as const;
 

@@ -5,11 +5,11 @@ import { runSolvePipeline } from "../solve/pipeline";
 import { solveFailure } from "../solve/types";
 import { createEnginePlace, type EnginePlace } from "./enginePlace";
 import { thrownText } from "./errors";
-import type { SolveAnswer, SolveWorkerRequest } from "./messages";
+import { SOLVE_STOPPED, type SolveAnswer, type SolveWorkerRequest } from "./messages";
 
 export const SOLVER_TEXTS = {
   engineMissing: "計算エンジンを読み込めませんでした。",
-  stopped: "計算の途中で止まりました。",
+  stopped: SOLVE_STOPPED,
 } as const;
 
 export function createSolverWorkerHandler(
