@@ -4,7 +4,7 @@
 // it is, so that reading reports it.
 
 import { roomIdsOf } from "../assignment";
-import { DAY_KEYS, DAY_LABELS, type DayKey } from "../days";
+import { DAY_KEYS, DAY_LABELS, slotKey, type DayKey } from "../days";
 import { storeMembers } from "../storeKeys";
 import type { Store, TimeSlot } from "../types";
 import {
@@ -83,7 +83,7 @@ function lessonRecords(store: Store, week: ActiveWeek): ExchangeLesson[] {
     return assignment && slot && week.isValidSlot(slot.day, slot.period) ? [{ assignment, slot }] : [];
   });
   const linkKey = ({ assignment, slot }: (typeof placed)[number]) =>
-    assignment.linkGroup ? `${assignment.linkGroup}@${slot.day}-${slot.period}` : null;
+    assignment.linkGroup ? `${assignment.linkGroup}@${slotKey(slot)}` : null;
   const sharing = new Map<string, number>();
   for (const cell of placed) {
     const key = linkKey(cell);
@@ -127,7 +127,7 @@ function blockRecords(store: Store, week: ActiveWeek): ExchangeBlock[] {
     const written = new Set<string>();
     const slots: TimeSlot[] = Array.isArray(teacher.unavailableSlots) ? teacher.unavailableSlots : [];
     return slots.flatMap(({ day, period }) => {
-      const key = `${day}-${period}`;
+      const key = slotKey({ day, period });
       if (!week.isValidSlot(day, period) || written.has(key)) return [];
       written.add(key);
       return [{ teacherId: teacher.id, day, period }];
