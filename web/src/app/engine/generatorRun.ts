@@ -8,7 +8,7 @@ import type { EnginePlace } from "./enginePlace";
 import type { GeneratedTimetable, GeneratorCore } from "./messages";
 
 /** Both generators make this many attempts and keep the best. */
-export const GENERATOR_ATTEMPTS = 24;
+const GENERATOR_ATTEMPTS = 24;
 
 export type BuiltInGenerator = (store: Store) => GeneratedTimetable;
 
