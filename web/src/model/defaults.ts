@@ -2,6 +2,9 @@
 
 import type { PeriodsPerDay, Settings, Store } from "./types";
 
+/** A teacher's limit of lessons in a row when none was given. */
+export const DEFAULT_MAX_CONSECUTIVE_LESSONS = 3;
+
 export function defaultPeriodsPerDay(): PeriodsPerDay {
   return { mon: 6, tue: 6, wed: 6, thu: 6, fri: 6, sat: 0, sun: 0 };
 }

@@ -3,6 +3,7 @@ export { DAY_KEYS, DAY_LABELS, isDayKey, dayLabel, slotKey, slotLabel, type DayK
 export { newId, type IdKind } from "./ids";
 export { createDefaultStore, defaultSettings } from "./defaults";
 export { normaliseLoadedStore } from "./normaliseStore";
+export { STORE_KEYS, STORE_LISTS, storeMembers } from "./storeKeys";
 export {
   sessionLengthsFrom,
   sessionLengthsOf,

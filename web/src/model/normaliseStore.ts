@@ -2,11 +2,10 @@
 // wrong types fall back to defaults and unknown members are kept.
 
 import { normaliseAssignmentList } from "./assignment";
+import { DEFAULT_MAX_CONSECUTIVE_LESSONS } from "./defaults";
 import { isJsonObject, type JsonObject } from "./json";
 import { normaliseSettings } from "./settings";
 import type { Assignment, LoadedStore, Subject, Teacher } from "./types";
-
-const DEFAULT_MAX_CONSECUTIVE_LESSONS = 3;
 
 export function normaliseLoadedStore(loaded: unknown): LoadedStore {
   const source = isJsonObject(loaded) ? loaded : {};

@@ -5,6 +5,7 @@
 import { DAY_KEYS, dayLabel, slotKey, type AdjacencyKind, type DayKey, type Store, type TimetableCell } from "../../model";
 import { adjacencyRuleText, resolveAdjacencyRules, type ResolvedAdjacencyRule } from "./adjacencyRules";
 import { classLabel } from "./labels";
+import { addToList } from "./listMap";
 import { compareText } from "./slotOrder";
 import { indexStore, listOf, type StoreIndex } from "./storeIndex";
 import { groupByUnit, unitKey } from "./units";
@@ -79,10 +80,7 @@ export function adjacencyCheck(store: Store, cells: readonly TimetableCell[], lu
 export function adjacencyHitIndex(hits: readonly AdjacencyHit[]): Map<string, AdjacencyHit[]> {
   const byCell = new Map<string, AdjacencyHit[]>();
   for (const hit of hits) {
-    for (const period of new Set(hit.periods)) {
-      const key = `${hit.classId}:${slotKey({ day: hit.day, period })}`;
-      byCell.set(key, [...(byCell.get(key) ?? []), hit]);
-    }
+    for (const period of new Set(hit.periods)) addToList(byCell, `${hit.classId}:${slotKey({ day: hit.day, period })}`, hit);
   }
   return byCell;
 }

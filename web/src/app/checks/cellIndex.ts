@@ -1,6 +1,7 @@
 // Placed lessons by class and period, for the pull-out checks.
 
 import { slotKey, type Assignment, type TimetableCell } from "../../model";
+import { addToList } from "./listMap";
 import { distinct, type StoreIndex } from "./storeIndex";
 
 export interface ClassSlotIndex {
@@ -21,14 +22,8 @@ export function indexCellsByClass(index: StoreIndex, cells: readonly TimetableCe
     const pair = `${key}:${cell.assignmentId}`;
     if (assignment === undefined || seen.has(pair)) continue;
     seen.add(pair);
-    const own = slots.get(cell.assignmentId);
-    if (own) own.push(cell.slot);
-    else slots.set(cell.assignmentId, [cell.slot]);
-    for (const classId of distinct(assignment.classIds)) {
-      const list = lessons.get(`${classId}:${key}`);
-      if (list) list.push(assignment);
-      else lessons.set(`${classId}:${key}`, [assignment]);
-    }
+    addToList(slots, cell.assignmentId, cell.slot);
+    for (const classId of distinct(assignment.classIds)) addToList(lessons, `${classId}:${key}`, assignment);
   }
   return {
     lessons: (classId, key) => lessons.get(`${classId}:${key}`) ?? [],

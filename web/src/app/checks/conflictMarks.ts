@@ -3,6 +3,7 @@
 
 import { slotKey, type Assignment, type Store, type TimetableCell } from "../../model";
 import { classLabel, distinctRoomIds, roomName, teacherName } from "./labels";
+import { addToList } from "./listMap";
 import { distinct, indexStore, listOf, type StoreIndex } from "./storeIndex";
 
 export const DATA_INCONSISTENCY_MARK = "授業データ不整合";
@@ -40,22 +41,11 @@ export function markedCells(store: Store, cells: readonly TimetableCell[]): Mark
 
 function groupBySlot(cells: readonly TimetableCell[]): Map<string, TimetableCell[]> {
   const groups = new Map<string, TimetableCell[]>();
-  for (const cell of cells) {
-    const key = slotKey(cell.slot);
-    const group = groups.get(key);
-    if (group) group.push(cell);
-    else groups.set(key, [cell]);
-  }
+  for (const cell of cells) addToList(groups, slotKey(cell.slot), cell);
   return groups;
 }
 
 type Registry = Map<string, Assignment[]>;
-
-function register(registry: Registry, id: string, assignment: Assignment): void {
-  const list = registry.get(id);
-  if (list) list.push(assignment);
-  else registry.set(id, [assignment]);
-}
 
 function markSlot(index: StoreIndex, cells: readonly TimetableCell[], mark: (cell: TimetableCell, text: string) => void) {
   const classes: Registry = new Map();
@@ -69,15 +59,15 @@ function markSlot(index: StoreIndex, cells: readonly TimetableCell[], mark: (cel
       continue;
     }
     known.push({ cell, assignment });
-    for (const id of distinct(assignment.classIds)) register(classes, id, assignment);
+    for (const id of distinct(assignment.classIds)) addToList(classes, id, assignment);
     for (const id of distinct(assignment.teacherIds)) {
-      register(teachers, id, assignment);
+      addToList(teachers, id, assignment);
       const teacher = index.teachers.get(id);
       if (teacher && listOf(teacher.unavailableSlots).some((slot) => slotKey(slot) === slotKey(cell.slot))) {
         mark(cell, `授業不可スロット: ${teacher.name}`);
       }
     }
-    for (const id of distinctRoomIds(assignment)) register(rooms, id, assignment);
+    for (const id of distinctRoomIds(assignment)) addToList(rooms, id, assignment);
   }
   for (const { cell, assignment } of known) {
     const clashing = (registry: Registry, ids: readonly string[], linkedMayShare: boolean) =>

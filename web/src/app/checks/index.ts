@@ -12,6 +12,7 @@ export { fixedPlacement, type FixedPlacement } from "./fixedPlacement";
 export { sessionText } from "./sessionText";
 export { featureCounts, type FeatureCounts } from "./featureCounts";
 export { indexStore, listOf, distinct, type StoreIndex } from "./storeIndex";
+export { addToList } from "./listMap";
 export { assignmentLabel, assignmentLabelById, pulloutLabel, classLabel, teacherName, roomName, subjectName, subjectNameList } from "./labels";
 export { unitKey } from "./units";
 export { compareSlots, dayPosition, compareText } from "./slotOrder";

@@ -1,7 +1,7 @@
 // The names under which records appear in the texts of the checks and reports.
 
 import { roomIdsOf, type Assignment } from "../../model";
-import { listOf, type StoreIndex } from "./storeIndex";
+import { distinct, listOf, type StoreIndex } from "./storeIndex";
 
 /** Class labels joined by "・" ("?" for an unknown class), a space, the subject name. */
 export function assignmentLabel(index: StoreIndex, assignment: Assignment): string {
@@ -53,5 +53,5 @@ export function roomName(index: StoreIndex, roomId: string): string {
 
 /** Rooms of an assignment, each once. */
 export function distinctRoomIds(assignment: Assignment): string[] {
-  return [...new Set(roomIdsOf(assignment))];
+  return distinct(roomIdsOf(assignment));
 }

@@ -3,6 +3,7 @@
 
 import { sessionLengthsOf, type Assignment, type Store } from "../../model";
 import { assignmentLabelById, teacherName } from "./labels";
+import { addToList } from "./listMap";
 import { distinct, indexStore, listOf } from "./storeIndex";
 
 export type LinkGroupIssueKind = "weekly-mismatch" | "sessions-mismatch" | "teacher-shared";
@@ -19,11 +20,7 @@ export interface LinkGroupIssue {
 export function linkGroupsOf(assignments: readonly Assignment[]): Map<string, Assignment[]> {
   const groups = new Map<string, Assignment[]>();
   for (const assignment of listOf(assignments)) {
-    const group = assignment.linkGroup;
-    if (!group) continue;
-    const members = groups.get(group);
-    if (members) members.push(assignment);
-    else groups.set(group, [assignment]);
+    if (assignment.linkGroup) addToList(groups, assignment.linkGroup, assignment);
   }
   return groups;
 }

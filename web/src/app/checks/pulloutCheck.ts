@@ -4,6 +4,7 @@
 import { slotKey, slotLabel, type DayKey, type Store, type TimetableCell } from "../../model";
 import { indexCellsByClass } from "./cellIndex";
 import { classLabel, pulloutLabel, subjectName, subjectNameList } from "./labels";
+import { addToList } from "./listMap";
 import { allowedSubjects, effectiveSources, pulloutsOf } from "./pullouts";
 import { compareSlots } from "./slotOrder";
 import { indexStore, listOf } from "./storeIndex";
@@ -79,10 +80,7 @@ export function pulloutHitIndex(hits: readonly PulloutHit[], store: Store): Map<
   const byCell = new Map<string, PulloutHit[]>();
   for (const hit of hits) {
     const classes = [hit.classId, ...listOf(index.assignments.get(hit.assignmentId)?.classIds)];
-    for (const classId of new Set(classes)) {
-      const key = `${classId}:${slotKey(hit)}`;
-      byCell.set(key, [...(byCell.get(key) ?? []), hit]);
-    }
+    for (const classId of new Set(classes)) addToList(byCell, `${classId}:${slotKey(hit)}`, hit);
   }
   return byCell;
 }

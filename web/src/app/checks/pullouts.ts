@@ -2,7 +2,7 @@
 // name the classes the students come from and what those classes may be doing meanwhile.
 
 import type { Assignment, Store, StorePulloutSource } from "../../model";
-import { listOf, type StoreIndex } from "./storeIndex";
+import { distinct, listOf, type StoreIndex } from "./storeIndex";
 
 export function isPullout(assignment: Assignment): boolean {
   return Array.isArray(assignment.pulloutSources);
@@ -22,5 +22,5 @@ export function effectiveSources(index: StoreIndex, pullout: Assignment): StoreP
 
 /** Allowed subjects of a source, each once. */
 export function allowedSubjects(source: StorePulloutSource): string[] {
-  return [...new Set(listOf(source.subjectIds))];
+  return distinct(source.subjectIds);
 }

@@ -2,6 +2,7 @@
 // every other assignment is a unit of its own (its id).
 
 import type { Assignment } from "../../model";
+import { addToList } from "./listMap";
 
 export function unitKey(assignment: Assignment): string {
   return assignment.linkGroup ? `link:${assignment.linkGroup}` : assignment.id;
@@ -10,11 +11,6 @@ export function unitKey(assignment: Assignment): string {
 /** Assignments grouped by unit, units in order of first appearance. */
 export function groupByUnit(assignments: readonly Assignment[]): Map<string, Assignment[]> {
   const units = new Map<string, Assignment[]>();
-  for (const assignment of assignments) {
-    const key = unitKey(assignment);
-    const members = units.get(key);
-    if (members) members.push(assignment);
-    else units.set(key, [assignment]);
-  }
+  for (const assignment of assignments) addToList(units, unitKey(assignment), assignment);
   return units;
 }

@@ -4,6 +4,7 @@
 import { useSyncExternalStore } from "react";
 import { NOT_LOADED, type EngineStatus } from "./enginePlace";
 import { interfaceEngine } from "./interfaceEngine";
+import { logIfFailed } from "./loadLogged";
 
 export interface EngineStatusSource {
   /** Starts loading; later calls return the same pending load. */
@@ -19,8 +20,7 @@ export function createEngineStatusSource(load: () => Promise<EngineStatus>): Eng
   return {
     start() {
       pending ??= load().then((loaded) => {
-        if (loaded.state === "failed") console.error("計算エンジンを読み込めませんでした:", loaded.error);
-        status = loaded;
+        status = logIfFailed(loaded);
         for (const listener of listeners) listener();
         return loaded;
       });

@@ -3,12 +3,9 @@
 
 import type { Store, TimetableCell } from "../../model";
 import { isJsonObject } from "../../model/json";
-import { generate } from "../generator";
+import { DEFAULT_ATTEMPTS, generate } from "../generator";
 import type { EnginePlace } from "./enginePlace";
 import type { GeneratedTimetable, GeneratorCore } from "./messages";
-
-/** Both generators make this many attempts and keep the best. */
-export const GENERATOR_ATTEMPTS = 24;
 
 export type BuiltInGenerator = (store: Store) => GeneratedTimetable;
 
@@ -19,7 +16,7 @@ export interface GeneratorRun extends GeneratedTimetable {
 /** Never fails: the built-in generator always answers. */
 export function runGenerator(place: EnginePlace, builtIn: BuiltInGenerator, store: Store): GeneratorRun {
   if (place.status().state === "ready") {
-    const generated = acceptedGeneration(place.call("tt_generate", JSON.stringify(store), GENERATOR_ATTEMPTS));
+    const generated = acceptedGeneration(place.call("tt_generate", JSON.stringify(store), DEFAULT_ATTEMPTS));
     if (generated !== undefined) return { ...generated, core: "engine" };
   }
   return { ...builtIn(store), core: "built-in" };
@@ -30,7 +27,7 @@ export function runGenerator(place: EnginePlace, builtIn: BuiltInGenerator, stor
  * reader's message as its one warning, so a bad store never loses placed lessons.
  */
 export function generateBuiltIn(store: Store): GeneratedTimetable {
-  const result = generate(store, GENERATOR_ATTEMPTS);
+  const result = generate(store);
   if ("error" in result) return { timetable: store.timetable, warnings: [result.error] };
   return { timetable: result.timetable as TimetableCell[], warnings: result.warnings };
 }

@@ -1,10 +1,13 @@
-// Loading for the places that fall back to built-in implementations: a failed load is
-// only worth a line in the console, since the user sees no difference.
+// A failed engine load is worth a line in the console for the developer: the user
+// sees only the fallback to the built-in implementations or the screens' own notice.
 
 import type { EnginePlace, EngineStatus } from "./enginePlace";
 
 export async function loadLogged(place: EnginePlace): Promise<EngineStatus> {
-  const loaded = await place.load();
+  return logIfFailed(await place.load());
+}
+
+export function logIfFailed(loaded: EngineStatus): EngineStatus {
   if (loaded.state === "failed") console.error("計算エンジンを読み込めませんでした:", loaded.error);
   return loaded;
 }

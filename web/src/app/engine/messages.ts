@@ -4,6 +4,9 @@
 import type { Store, TimetableCell } from "../../model";
 import type { SolveOutcome, SolveRequest } from "../solve/types";
 
+/** The reason given when a solve broke off, on whichever side of the worker it was noticed. */
+export const SOLVE_STOPPED = "計算の途中で止まりました。";
+
 /** Which implementation produced a generator result; a diagnostic marker only. */
 export type GeneratorCore = "engine" | "built-in";
 

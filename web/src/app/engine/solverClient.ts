@@ -1,9 +1,9 @@
 // Solve in background, the interface side: one long-lived solver worker, created on
 // first use, replaced after an error or a cancel. Answers are matched to requests by id.
 
-import type { SolveFailure, SolveRequest } from "../solve/types";
+import { solveFailure, type SolveFailure, type SolveRequest } from "../solve/types";
 import { thrownText } from "./errors";
-import type { SolveAnswer, SolveWorkerRequest } from "./messages";
+import { SOLVE_STOPPED, type SolveAnswer, type SolveWorkerRequest } from "./messages";
 import type { WorkerPort } from "./workerPort";
 
 export type SolverWorker = WorkerPort<SolveWorkerRequest, SolveAnswer>;
@@ -19,7 +19,7 @@ export type SolveInBackground = (request: SolveRequest) => PendingSolve;
 export const SOLVER_CLIENT_TEXTS = {
   noWorkers: "この環境では、裏で計算するしくみ（ワーカー）を使えません。",
   cannotStart: "計算を始められませんでした。",
-  stopped: "計算の途中で止まりました。",
+  stopped: SOLVE_STOPPED,
   cancelled: "中止しました。",
 } as const;
 
@@ -37,11 +37,11 @@ export function createSolverClient(
   };
 
   return (request) => {
-    if (createWorker === undefined) return settled(failure("unavailable", SOLVER_CLIENT_TEXTS.noWorkers));
+    if (createWorker === undefined) return settled(solveFailure("unavailable", SOLVER_CLIENT_TEXTS.noWorkers));
     try {
       worker ??= createWorker();
     } catch (error) {
-      return settled(failure("failed", thrownText(error, SOLVER_CLIENT_TEXTS.cannotStart)));
+      return settled(solveFailure("failed", thrownText(error, SOLVER_CLIENT_TEXTS.cannotStart)));
     }
     const current = worker;
     const id = ++lastId;
@@ -61,7 +61,7 @@ export function createSolverClient(
     };
     const onError = (event: ErrorEvent) => {
       end(current);
-      finish({ id, outcome: failure("failed", event.message || SOLVER_CLIENT_TEXTS.stopped), ms: 0 });
+      finish({ id, outcome: solveFailure("failed", event.message || SOLVER_CLIENT_TEXTS.stopped), ms: 0 });
     };
 
     current.addEventListener("message", onMessage);
@@ -72,7 +72,7 @@ export function createSolverClient(
       cancel() {
         if (answered) return;
         end(current);
-        finish({ id, outcome: failure("failed", SOLVER_CLIENT_TEXTS.cancelled), ms: 0, cancelled: true });
+        finish({ id, outcome: solveFailure("failed", SOLVER_CLIENT_TEXTS.cancelled), ms: 0, cancelled: true });
       },
     };
   };
@@ -80,8 +80,4 @@ export function createSolverClient(
 
 function settled(outcome: SolveFailure): PendingSolve {
   return { answer: Promise.resolve({ id: 0, outcome, ms: 0 }), cancel() {} };
-}
-
-function failure(kind: SolveFailure["kind"], reason: string): SolveFailure {
-  return { ok: false, kind, reason, details: [] };
 }

@@ -2,14 +2,14 @@
 // solve pipeline on it and time the run.
 
 import { runSolvePipeline } from "../solve/pipeline";
-import type { SolveFailure } from "../solve/types";
+import { solveFailure } from "../solve/types";
 import { createEnginePlace, type EnginePlace } from "./enginePlace";
 import { thrownText } from "./errors";
-import type { SolveAnswer, SolveWorkerRequest } from "./messages";
+import { SOLVE_STOPPED, type SolveAnswer, type SolveWorkerRequest } from "./messages";
 
 export const SOLVER_TEXTS = {
   engineMissing: "計算エンジンを読み込めませんでした。",
-  stopped: "計算の途中で止まりました。",
+  stopped: SOLVE_STOPPED,
 } as const;
 
 export function createSolverWorkerHandler(
@@ -22,18 +22,14 @@ export function createSolverWorkerHandler(
     const engine = place;
     const status = await engine.load();
     if (status.state !== "ready") {
-      return { id, outcome: failure("unavailable", status.error || SOLVER_TEXTS.engineMissing), ms: 0 };
+      return { id, outcome: solveFailure("unavailable", status.error || SOLVER_TEXTS.engineMissing), ms: 0 };
     }
     const start = now();
     try {
       const outcome = runSolvePipeline(request, (operation, input) => engine.call(operation, input));
       return { id, outcome, ms: Math.round(now() - start) };
     } catch (error) {
-      return { id, outcome: failure("failed", thrownText(error, SOLVER_TEXTS.stopped)), ms: Math.round(now() - start) };
+      return { id, outcome: solveFailure("failed", thrownText(error, SOLVER_TEXTS.stopped)), ms: Math.round(now() - start) };
     }
   };
-}
-
-function failure(kind: SolveFailure["kind"], reason: string): SolveFailure {
-  return { ok: false, kind, reason, details: [] };
 }

@@ -140,7 +140,7 @@ function ImportPreview({ summary, warnings }: { summary: ImportSummary; warnings
 }
 
 /** The time in the Japanese date and time form; text that is not a time as it stands. */
-export function localDateTime(text: string): string {
+function localDateTime(text: string): string {
   const moment = new Date(text);
   return Number.isNaN(moment.getTime()) ? text : moment.toLocaleString("ja-JP");
 }

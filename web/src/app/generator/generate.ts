@@ -8,6 +8,7 @@ import { readStore } from "./storeReader";
 import type { Cell, StoreRecords } from "./storeRecords";
 import { verify, type Violation } from "./verify";
 
+/** Attempts of one build; the engine's generator is asked for as many. */
 export const DEFAULT_ATTEMPTS = 24;
 
 export interface GenerationResult {

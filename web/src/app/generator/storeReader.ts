@@ -5,13 +5,12 @@
 // in the order of its fields. The rules and messages are those of the engine's reader.
 
 import { DAY_KEYS } from "../../model";
+import { isJsonObject, type JsonObject } from "../../model/json";
 import type { AssignmentRecord, Cell, ReadResult, SlotRecord, StoreRecords, TeacherRecord } from "./storeRecords";
 
 /** A day never has more periods than this: larger counts are refused instead of building millions of slots. */
 const MAX_PERIODS_PER_DAY = 1000;
 const MAX_DAY_COUNT = 2147483647;
-
-type JsonObject = Record<string, unknown>;
 
 class ReadFault {
   constructor(readonly message: string) {}
@@ -172,8 +171,8 @@ function requireObject(object: JsonObject, path: string, key: string): JsonObjec
 }
 
 function expectObject(value: unknown, path: string): JsonObject {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) throw shapeFault(path, "オブジェクト");
-  return value as JsonObject;
+  if (!isJsonObject(value)) throw shapeFault(path, "オブジェクト");
+  return value;
 }
 
 function expectList(value: unknown, path: string): readonly unknown[] {

@@ -19,7 +19,7 @@ const ROUTE_LABELS: ReadonlyMap<string, string> = new Map([
   ["/timetable", "2 組む"],
 ]);
 
-export function routeLabel(route: string): string {
+function routeLabel(route: string): string {
   return ROUTE_LABELS.get(route) ?? "";
 }
 

@@ -50,7 +50,7 @@ export function SetupStepsPanel() {
 }
 
 /** A check mark when ready, else "＋" for an optional step, else the position number. */
-export function stepMark(step: SetupStep, index: number): string {
+function stepMark(step: SetupStep, index: number): string {
   if (step.ready) return "✓";
   return step.optional ? "＋" : String(index + 1);
 }

@@ -2,7 +2,7 @@
 // store itself, before the result may reach the user. Every message is one reason to
 // refuse the result.
 
-import { linkGroupsOf, listOf, markedCells, pulloutCheck, DATA_INCONSISTENCY_MARK } from "../checks";
+import { addToList, linkGroupsOf, listOf, markedCells, pulloutCheck, DATA_INCONSISTENCY_MARK } from "../checks";
 import { isDayKey, sessionLengthsOf, slotKey, type Assignment, type Store, type TimetableCell } from "../../model";
 import { releasedKey, type Allowances } from "./allowances";
 import { runLengths, runsMatchSessions } from "./sessionRuns";
@@ -59,7 +59,7 @@ function placedSlots(cells: readonly TimetableCell[], store: Store, messages: st
       messages.push(`同じ授業が同じコマに2つあります: ${assignmentId}（${slotKey(slot)}）`);
       continue;
     }
-    placed.set(assignmentId, [...slots, slot]);
+    addToList(placed, assignmentId, slot);
   }
   return placed;
 }

@@ -2,7 +2,7 @@
 // solver reports as unplaced, and fixed slots the problem did not hold as fixed (the
 // conversion dropped them and said so in its notes).
 
-import { listOf } from "../checks";
+import { addToList, listOf } from "../checks";
 import { slotKey, type Store } from "../../model";
 import { membersOf, type EventTable } from "./events";
 import { placementCells } from "./cells";
@@ -27,7 +27,7 @@ export function allowancesFrom(problem: Problem, result: SolveResult, events: Ev
   for (const unplaced of listOf(result.unplaced)) {
     for (const member of membersOf(events, unplaced.eventId)) {
       missingPeriods.set(member, (missingPeriods.get(member) ?? 0) + unplaced.length);
-      missingSessions.set(member, [...(missingSessions.get(member) ?? []), unplaced.length]);
+      addToList(missingSessions, member, unplaced.length);
     }
   }
   const heldFixed = new Set(

@@ -25,7 +25,7 @@ export function improveStepsFor(sessions: number): number {
 }
 
 /** The seed is an unsigned integer for the solver; anything else falls back to 1. */
-export function seedOf(request: SolveRequest): number {
+function seedOf(request: SolveRequest): number {
   const { seed } = request;
   return Number.isSafeInteger(seed) && seed >= 0 ? seed : 1;
 }

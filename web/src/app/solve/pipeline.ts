@@ -12,7 +12,7 @@ import { rewriteNotes } from "./notes";
 import { completeProblem } from "./options";
 import { buildReport } from "./report";
 import { precheckText } from "./reportTexts";
-import type { SolveFailure, SolveFailureKind, SolveOutcome, SolveRequest } from "./types";
+import { solveFailure, type SolveOutcome, type SolveRequest } from "./types";
 
 export type SolverOperation = "tt_problem_from_store" | "tt_solve";
 
@@ -35,23 +35,23 @@ export function runSolvePipeline(request: SolveRequest, callSolver: CallSolver):
   const { store } = request;
   const linkIssues = linkGroupIssues(store.assignments);
   if (linkIssues.length > 0) {
-    return failure("blocked", SOLVE_TEXTS.linkGroups, linkIssues.map((issue) => linkGroupIssueText(store, issue)));
+    return solveFailure("blocked", SOLVE_TEXTS.linkGroups, linkIssues.map((issue) => linkGroupIssueText(store, issue)));
   }
   const problem = acceptedProblem(callSolver("tt_problem_from_store", JSON.stringify({ store, useTimetable: request.mode === "keep" })));
-  if (problem === undefined) return failure("unavailable", SOLVE_TEXTS.problemUnavailable, []);
+  if (problem === undefined) return solveFailure("unavailable", SOLVE_TEXTS.problemUnavailable);
 
   const index = indexStore(store);
   const events = eventTable(problem);
   const completed = completeProblem(problem, request, index);
   const notes = rewriteNotes(listOf(problem.notes), index);
   const result = acceptedSolveResult(callSolver("tt_solve", JSON.stringify(completed.problem)));
-  if (result === undefined) return failure("failed", SOLVE_TEXTS.solveFailed, []);
+  if (result === undefined) return solveFailure("failed", SOLVE_TEXTS.solveFailed);
   if (!result.ok) {
     const fatal = listOf(result.precheck).filter((issue) => issue.fatal === true);
     if (fatal.length > 0) {
-      return failure("blocked", SOLVE_TEXTS.fatalPrecheck, [...fatal.map((issue) => precheckText(index, events, issue)), ...notes]);
+      return solveFailure("blocked", SOLVE_TEXTS.fatalPrecheck, [...fatal.map((issue) => precheckText(index, events, issue)), ...notes]);
     }
-    return failure("failed", SOLVE_TEXTS.unreadableProblem, listOf(result.errors));
+    return solveFailure("failed", SOLVE_TEXTS.unreadableProblem, listOf(result.errors));
   }
 
   const cells = cellsFromPlacements(problem, listOf(result.placements), events, index);
@@ -64,11 +64,7 @@ export function runSolvePipeline(request: SolveRequest, callSolver: CallSolver):
   ];
   if (messages.length > 0) {
     const reason = `組んだ結果を検査したところ、決まりに合わない所が ${messages.length} 件あったので、採りませんでした。いまの時間割は変えていません。`;
-    return failure("rejected", reason, messages.slice(0, REJECTION_DETAIL_LIMIT));
+    return solveFailure("rejected", reason, messages.slice(0, REJECTION_DETAIL_LIMIT));
   }
   return { ok: true, timetable: cells, report: buildReport({ request, completed, result, cells, notes, events, index }) };
-}
-
-function failure(kind: SolveFailureKind, reason: string, details: readonly string[]): SolveFailure {
-  return { ok: false, kind, reason, details };
 }

@@ -27,6 +27,10 @@ export interface SolveFailure {
   readonly details: readonly string[];
 }
 
+export function solveFailure(kind: SolveFailureKind, reason: string, details: readonly string[] = []): SolveFailure {
+  return { ok: false, kind, reason, details };
+}
+
 export const SCORE_ITEM_KEYS = [
   "unplaced",
   "sameDay",

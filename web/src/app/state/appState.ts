@@ -1,7 +1,7 @@
 // The one application state: the store that the screens show and edit, and a few
 // values that live only while the application runs.
 
-import { createDefaultStore, type Store } from "../../model";
+import { createDefaultStore, storeMembers, type Store } from "../../model";
 
 export interface AppState extends Store {
   /** Other applications' extension entries kept from an imported exchange file. */
@@ -14,22 +14,11 @@ export interface AppState extends Store {
   saveError: string | null;
 }
 
-export const STORE_KEYS = [
-  "settings",
-  "classes",
-  "subjects",
-  "teachers",
-  "rooms",
-  "assignments",
-  "timetable",
-  "coursePrograms",
-] as const satisfies readonly (keyof Store)[];
-
 export function createInitialAppState(): AppState {
   return { ...createDefaultStore(), otherExtensions: {}, generationWarnings: [], hydrated: false, saveError: null };
 }
 
 /** The eight store keys of the state, as the engine and the workers receive them. */
 export function storeOf(state: AppState): Store {
-  return Object.fromEntries(STORE_KEYS.map((key) => [key, state[key]])) as unknown as Store;
+  return storeMembers(state);
 }

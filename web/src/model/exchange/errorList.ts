@@ -1,7 +1,7 @@
 // The messages of a refused exchange file: the first 50 are kept and the rest only
 // counted, so that a file with thousands of faults still gives a list one can read.
 
-export const KEPT_ERRORS = 50;
+const KEPT_ERRORS = 50;
 
 export interface ErrorList {
   add(message: string): void;

@@ -3,7 +3,7 @@
 // neutral content, helped by the store copy when the file still carries one.
 
 import { DAY_KEYS } from "../days";
-import { defaultSettings } from "../defaults";
+import { DEFAULT_MAX_CONSECUTIVE_LESSONS, defaultSettings } from "../defaults";
 import type { PeriodsPerDay, Room, Store, Subject, Teacher } from "../types";
 import { OWN_EXPORTER, type ExchangeDocument } from "./document";
 import { classesFromFile, takeOverClassDetails } from "./importClasses";
@@ -87,7 +87,7 @@ function teachersFrom(file: ExchangeDocument): Teacher[] {
     name,
     subjectIds: [],
     unavailableSlots: [],
-    maxConsecutiveLessons: 3,
+    maxConsecutiveLessons: DEFAULT_MAX_CONSECUTIVE_LESSONS,
   }));
   const byId = new Map(teachers.map((teacher) => [teacher.id, teacher]));
   for (const { teacherId, day, period } of file.blocks) {

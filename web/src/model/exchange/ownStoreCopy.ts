@@ -3,6 +3,7 @@
 // cannot hold when another application wrote it after us.
 
 import { isJsonObject, type JsonObject } from "../json";
+import { STORE_LISTS } from "../storeKeys";
 import { OWN_EXPORTER, type ExchangeDocument } from "./document";
 
 /** The copy as read: its records are not checked, so readers take members with care. */
@@ -17,16 +18,14 @@ export interface OwnStoreCopy {
   coursePrograms: unknown[];
 }
 
-const LISTS = ["classes", "subjects", "teachers", "rooms", "assignments", "timetable", "coursePrograms"] as const;
-
 /** The copy when the file carries one of the right form; exactly its eight members. */
 export function ownStoreCopyOf(file: ExchangeDocument): OwnStoreCopy | undefined {
   const own = file.extensions[OWN_EXPORTER];
   const store = isJsonObject(own) && Object.hasOwn(own, "store") ? own.store : undefined;
   if (!isJsonObject(store) || !isJsonObject(store.settings)) return undefined;
-  if (!LISTS.every((key) => Object.hasOwn(store, key) && Array.isArray(store[key]))) return undefined;
+  if (!STORE_LISTS.every((key) => Object.hasOwn(store, key) && Array.isArray(store[key]))) return undefined;
   const copy = { settings: store.settings } as OwnStoreCopy;
-  for (const key of LISTS) copy[key] = store[key] as unknown[];
+  for (const key of STORE_LISTS) copy[key] = store[key] as unknown[];
   return copy;
 }
 

@@ -3,7 +3,7 @@
 // engine refuses duplicate member names, nesting deeper than 512 levels, numbers too
 // large for a double and \u escapes that leave half of a surrogate pair.
 
-export const MAX_JSON_DEPTH = 512;
+const MAX_JSON_DEPTH = 512;
 
 export type StrictJson = { ok: true; value: unknown } | { ok: false };
 

@@ -3,6 +3,7 @@
 // programs, subject groups and adjacency rules. Records are matched by id, else by name,
 // since the other application may have renamed ids but rarely names.
 
+import { DEFAULT_MAX_CONSECUTIVE_LESSONS } from "../defaults";
 import { isJsonObject, type JsonObject } from "../json";
 import { normaliseSettings } from "../settings";
 import type { CourseProgram, Room, Settings, Subject, Teacher } from "../types";
@@ -20,8 +21,6 @@ export interface RebuiltRecords {
 }
 
 export type TakenOverSettings = Pick<Settings, "subjectGroups" | "adjacencyRules">;
-
-const DEFAULT_MAX_CONSECUTIVE_LESSONS = 3;
 
 /** Changes the rooms, subjects and teachers in place; returns what belongs to the store. */
 export function takeOverDetails(

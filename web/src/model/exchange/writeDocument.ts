@@ -4,7 +4,8 @@
 // it is, so that reading reports it.
 
 import { roomIdsOf } from "../assignment";
-import { DAY_KEYS, DAY_LABELS, type DayKey } from "../days";
+import { DAY_KEYS, DAY_LABELS, slotKey, type DayKey } from "../days";
+import { storeMembers } from "../storeKeys";
 import type { Store, TimeSlot } from "../types";
 import {
   EXCHANGE_FORMAT,
@@ -41,7 +42,7 @@ export function writeExchangeDocument(
     subjects: store.subjects.map(subjectRecord),
     lessons: lessonRecords(store, week),
     blocks: blockRecords(store, week),
-    extensions: { [OWN_EXPORTER]: { store: ownStoreCopy(store) }, ...otherExtensionsOf(otherExtensions) },
+    extensions: { [OWN_EXPORTER]: { store: storeMembers(store) }, ...otherExtensionsOf(otherExtensions) },
   };
 }
 
@@ -82,7 +83,7 @@ function lessonRecords(store: Store, week: ActiveWeek): ExchangeLesson[] {
     return assignment && slot && week.isValidSlot(slot.day, slot.period) ? [{ assignment, slot }] : [];
   });
   const linkKey = ({ assignment, slot }: (typeof placed)[number]) =>
-    assignment.linkGroup ? `${assignment.linkGroup}@${slot.day}-${slot.period}` : null;
+    assignment.linkGroup ? `${assignment.linkGroup}@${slotKey(slot)}` : null;
   const sharing = new Map<string, number>();
   for (const cell of placed) {
     const key = linkKey(cell);
@@ -126,16 +127,10 @@ function blockRecords(store: Store, week: ActiveWeek): ExchangeBlock[] {
     const written = new Set<string>();
     const slots: TimeSlot[] = Array.isArray(teacher.unavailableSlots) ? teacher.unavailableSlots : [];
     return slots.flatMap(({ day, period }) => {
-      const key = `${day}-${period}`;
+      const key = slotKey({ day, period });
       if (!week.isValidSlot(day, period) || written.has(key)) return [];
       written.add(key);
       return [{ teacherId: teacher.id, day, period }];
     });
   });
-}
-
-/** Exactly the store members; the kept extensions travel beside it, not inside. */
-function ownStoreCopy(store: Store): Omit<Store, "otherExtensions"> {
-  const { settings, classes, subjects, teachers, rooms, assignments, timetable, coursePrograms } = store;
-  return { settings, classes, subjects, teachers, rooms, assignments, timetable, coursePrograms };
 }
