@@ -1,7 +1,6 @@
 // The load state of the interface thread's engine, for the screens. Loading starts
 // once; a failure is logged for the developer, the screens only say that it failed.
 
-import { useSyncExternalStore } from "react";
 import { NOT_LOADED, type EngineStatus } from "./enginePlace";
 import { interfaceEngine } from "./interfaceEngine";
 import { logIfFailed } from "./loadLogged";
@@ -35,7 +34,3 @@ export function createEngineStatusSource(load: () => Promise<EngineStatus>): Eng
 }
 
 export const engineStatusSource = createEngineStatusSource(() => interfaceEngine().load());
-
-export function useEngineStatus(): EngineStatus {
-  return useSyncExternalStore(engineStatusSource.subscribe, engineStatusSource.get);
-}
