@@ -40,7 +40,8 @@ describe("the built application in Chromium", () => {
   it("opens the first unfinished setup step from /setup and drops an unknown auto value", async () => {
     const { page } = await app.open("/setup");
     await page.waitForURL(/#\/setup\/basic$/, patiently);
-    expect(await page.getByRole("heading", { level: 1 }).textContent()).toBe("基本設定");
+    // The address changes before the lazily loaded page replaces the redirecting one.
+    await expect.poll(() => page.getByRole("heading", { level: 1 }).textContent(), patiently).toBe("基本設定");
     await page.goto(page.url().replace(/#.*$/, "#/timetable/?auto=yes"));
     await page.getByRole("heading", { name: "時間割を組む" }).waitFor(patiently);
     expect(routeOf(page)).toMatch(/^\/timetable\/?$/);
