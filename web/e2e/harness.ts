@@ -10,7 +10,8 @@ import { STORE_KEY } from "../src/app/persistence/localStore";
 import { launchChromium, type Browser } from "../scripts/chromium.mjs";
 import { startStaticServer } from "../scripts/serve.mjs";
 
-const dist = fileURLToPath(new URL("../dist", import.meta.url));
+// SOLNEA_DIST serves another build folder (several builds side by side).
+const dist = process.env.SOLNEA_DIST ?? fileURLToPath(new URL("../dist", import.meta.url));
 
 /** Where the tests leave screenshots and printed PDFs to look at; made before the tests run. */
 export const results = fileURLToPath(new URL("../test-results", import.meta.url));

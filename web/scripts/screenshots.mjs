@@ -7,7 +7,7 @@ import { fileURLToPath } from "node:url";
 import { launchChromium } from "./chromium.mjs";
 import { startStaticServer } from "./serve.mjs";
 
-const dist = fileURLToPath(new URL("../dist", import.meta.url));
+const dist = process.env.SOLNEA_DIST ?? fileURLToPath(new URL("../dist", import.meta.url));
 const output = fileURLToPath(new URL("../test-results/screenshots", import.meta.url));
 const patiently = { timeout: 60_000 };
 
