@@ -6,7 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
-import { STORE_KEY } from "../src/app/persistence/localStore";
+import { SAVED_COPY_KEY } from "../src/app/persistence/savedCopy";
 import { launchChromium, type Browser } from "../scripts/chromium.mjs";
 import { startStaticServer } from "../scripts/serve.mjs";
 
@@ -78,7 +78,7 @@ export function useApp(): App {
 
 /** The stored store's text, as persistence wrote it. */
 export function storedStore(page: Page): Promise<string | null> {
-  return page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+  return page.evaluate((key) => localStorage.getItem(key), SAVED_COPY_KEY);
 }
 
 /** The route after the "#". */
