@@ -2,7 +2,7 @@
 // its weekly hours are above 0; taking a subject out sets 0 and keeps the key. Every
 // edit returns a new list for "setCoursePrograms".
 
-import { newId, type CourseProgram, type Subject } from "../../model";
+import { newId, type CourseProgram } from "../../model";
 
 /** The departments most schools have, offered as one-press programs. */
 export const COMMON_PROGRAM_NAMES = ["普通科", "理数科", "商業科", "工業科", "農業科", "福祉科", "総合学科"] as const;
@@ -54,22 +54,6 @@ export function withHours(
 export function missingCommonPrograms(programs: readonly CourseProgram[]): string[] {
   const names = new Set(programs.map((program) => program.name));
   return COMMON_PROGRAM_NAMES.filter((name) => !names.has(name));
-}
-
-export interface CategoryGroup {
-  readonly category: string;
-  readonly subjects: readonly Subject[];
-}
-
-/** Subjects by category, categories in the order they first occur, subjects in list order. */
-export function subjectsByCategory(subjects: readonly Subject[]): CategoryGroup[] {
-  const groups = new Map<string, Subject[]>();
-  for (const subject of subjects) {
-    const group = groups.get(subject.category);
-    if (group) group.push(subject);
-    else groups.set(subject.category, [subject]);
-  }
-  return [...groups].map(([category, members]) => ({ category, subjects: members }));
 }
 
 /**

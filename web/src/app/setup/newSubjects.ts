@@ -2,7 +2,7 @@
 // from the small form and from the preset lists. New subjects use no special room.
 
 import { newId, type Subject } from "../../model";
-import { pastedLines, pastePreview, type PastePreview } from "./pastedRows";
+import { pastePreview, type PastePreview } from "./pastedRows";
 import { leadingShortName, presetsNotAdded, type PresetCategory } from "./subjectPresets";
 
 /** The subject area of a new subject when none is given. */
@@ -38,10 +38,11 @@ function subjectRow(line: string): SubjectRow | null {
 
 /** The rows of a paste; a row whose name an existing subject has is a duplicate. */
 export function pastedSubjects(text: string, subjects: readonly Subject[]): PastePreview<SubjectRow> {
-  const rows = pastedLines(text).flatMap((line) => subjectRow(line) ?? []);
   return pastePreview(
-    rows,
+    text,
+    subjectRow,
     subjects.map((subject) => subject.name),
+    "科目名",
   );
 }
 

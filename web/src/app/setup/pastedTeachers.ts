@@ -3,7 +3,7 @@
 
 import { newId, type Teacher } from "../../model";
 import { DEFAULT_MAX_CONSECUTIVE_LESSONS } from "../../model/defaults";
-import { pastedLines, pastePreview, type PastePreview } from "./pastedRows";
+import { pastePreview, type PastePreview } from "./pastedRows";
 
 export interface TeacherRow {
   readonly name: string;
@@ -19,10 +19,11 @@ function teacherRow(line: string): TeacherRow | null {
 
 /** The rows of a paste; a row whose name a registered teacher has is a duplicate. */
 export function pastedTeachers(text: string, teachers: readonly Teacher[]): PastePreview<TeacherRow> {
-  const rows = pastedLines(text).flatMap((line) => teacherRow(line) ?? []);
   return pastePreview(
-    rows,
+    text,
+    teacherRow,
     teachers.map((teacher) => teacher.name),
+    "氏名",
   );
 }
 

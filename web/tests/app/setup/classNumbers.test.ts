@@ -5,15 +5,7 @@ import {
   settledClassLabel,
   withNewClasses,
 } from "../../../src/app/setup/classNumbers";
-import type { GradeClass } from "../../../src/model";
-
-const gradeClass = (grade: number, classNum: number, fields: Partial<GradeClass> = {}): GradeClass => ({
-  id: `c${grade}-${classNum}`,
-  grade,
-  classNum,
-  label: `${grade}-${classNum}`,
-  ...fields,
-});
+import { classOf } from "./classOf";
 
 describe("class numbers", () => {
   it.each([
@@ -28,7 +20,7 @@ describe("class numbers", () => {
   });
 
   it("count only the grade's own classes and append labelled classes of the program", () => {
-    const classes = [gradeClass(1, 1), gradeClass(2, 1), gradeClass(2, 2)];
+    const classes = [classOf(1, 1), classOf(2, 1), classOf(2, 2)];
     const result = withNewClasses(classes, 2, 2, "cp-1");
     expect(result.slice(0, 3)).toEqual(classes);
     expect(result.slice(3).map(({ grade, classNum, label, courseProgramId }) => [grade, classNum, label, courseProgramId])).toEqual([
@@ -40,13 +32,13 @@ describe("class numbers", () => {
   });
 
   it("settle a cleared name to grade-number and trim others", () => {
-    const entry = gradeClass(1, 4);
+    const entry = classOf(1, 4);
     expect(settledClassLabel(entry, "   ")).toBe("1-4");
     expect(settledClassLabel(entry, " 特進 ")).toBe("特進");
   });
 
   it("list classes by grade, then number", () => {
-    const order = classesInOrder([gradeClass(2, 1), gradeClass(1, 10), gradeClass(1, 2)]).map((entry) => entry.label);
+    const order = classesInOrder([classOf(2, 1), classOf(1, 10), classOf(1, 2)]).map((entry) => entry.label);
     expect(order).toEqual(["1-2", "1-10", "2-1"]);
   });
 });

@@ -4,13 +4,11 @@ import {
   newProgram,
   programTotal,
   renameProgram,
-  subjectsByCategory,
   teaches,
   weekTotalWarning,
   withHours,
 } from "../../../src/app/setup/coursePrograms";
 import type { CourseProgram } from "../../../src/model";
-import { subject } from "../../helpers/storeFixtures";
 
 const program = (id: string, name: string, subjectHours: Record<string, number> = {}): CourseProgram => ({
   id,
@@ -58,16 +56,6 @@ describe("course programs", () => {
       "農業科",
       "福祉科",
       "総合学科",
-    ]);
-  });
-});
-
-describe("subjects by category", () => {
-  it("list categories by first occurrence, subjects in list order", () => {
-    const subjects = [subject("a", "数学I", "数学"), subject("b", "物理", "理科"), subject("c", "数学A", "数学")];
-    expect(subjectsByCategory(subjects).map((group) => [group.category, group.subjects.map((s) => s.id)])).toEqual([
-      ["数学", ["a", "c"]],
-      ["理科", ["b"]],
     ]);
   });
 });

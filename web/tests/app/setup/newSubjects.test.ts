@@ -33,16 +33,22 @@ describe("pasted subject rows", () => {
     const preview = pastedSubjects("数学I\n物理\n物理", [subject("s1", "数学I")]);
     expect(preview.newRows.map((row) => row.name)).toEqual(["物理", "物理"]);
     expect(preview.rows.filter((row) => row.duplicate)).toHaveLength(1);
-    expect(preview.tooMany).toBeNull();
+    expect(preview.problem).toBeNull();
   });
 
-  it("refuse more rows than one paste may add, and read nothing from text without names", () => {
-    const long = pastedSubjects(Array.from({ length: 10_000 }, (_, at) => `教科\t科目${at}`).join("\n"), []);
-    expect(long.rows).toHaveLength(10_000);
-    expect(long.tooMany).toBe(
+  it.each([
+    ["", 0, null],
+    [" \n\n", 0, null],
+    ["国語\t\t\n\t\t", 0, "科目名のある行がありません。"],
+    [Array.from({ length: PASTE_ROW_LIMIT }, (_, at) => `科目${at}`).join("\n"), PASTE_ROW_LIMIT, null],
+    [
+      Array.from({ length: 10_000 }, (_, at) => `教科\t科目${at}`).join("\n"),
+      10_000,
       `貼り付けた内容は 10000 行あります。一度に足せるのは ${PASTE_ROW_LIMIT} 行までです。分けて貼り付けてください。`,
-    );
-    expect(pastedSubjects("\n \t \n", []).rows).toEqual([]);
+    ],
+  ])("read %#: %d rows, problem %j", (text, rows, problem) => {
+    const preview = pastedSubjects(text, []);
+    expect([preview.rows.length, preview.problem]).toEqual([rows, problem]);
   });
 });
 

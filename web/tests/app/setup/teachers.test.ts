@@ -31,6 +31,7 @@ describe("pasted teacher rows", () => {
       ["田中", false],
     ]);
     expect(preview.newRows).toHaveLength(2);
+    expect(pastedTeachers(",数学\n\t", []).problem).toBe("氏名のある行がありません。");
   });
 
   it("make records with no links, no slots, the default limit, and a subject only when given", () => {
