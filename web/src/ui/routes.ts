@@ -20,17 +20,17 @@ export const SetupIndexRoute = createRoute({ getParentRoute: () => SetupRoute, p
   import("./progress/SetupIndexPage").then((page) => page.Route),
 );
 export const SetupBasicRoute = createRoute({ getParentRoute: () => SetupRoute, path: "basic" })
-  .lazy(pending("/setup/basic"));
+  .lazy(() => import("./setup/basic/BasicSettingsPage").then((page) => page.Route));
 export const SetupClassesRoute = createRoute({ getParentRoute: () => SetupRoute, path: "classes" })
-  .lazy(pending("/setup/classes"));
+  .lazy(() => import("./setup/classes/ClassesPage").then((page) => page.Route));
 export const SetupTeachersRoute = createRoute({ getParentRoute: () => SetupRoute, path: "teachers" })
-  .lazy(pending("/setup/teachers"));
+  .lazy(() => import("./setup/teachers/TeachersPage").then((page) => page.Route));
 export const SetupSubjectsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "subjects" })
   .lazy(pending("/setup/subjects"));
 export const SetupRoomsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rooms" })
   .lazy(pending("/setup/rooms"));
 export const SetupCurriculumRoute = createRoute({ getParentRoute: () => SetupRoute, path: "curriculum" })
-  .lazy(pending("/setup/curriculum"));
+  .lazy(() => import("./setup/curriculum/CurriculumPage").then((page) => page.Route));
 export const SetupAssignmentsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "assignments" })
   .lazy(pending("/setup/assignments"));
 export const SetupRulesRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rules" })

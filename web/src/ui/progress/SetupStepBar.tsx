@@ -10,7 +10,8 @@ interface SetupStepBarProps {
   /** The page's own text for the next control. */
   nextLabel?: string;
   dirty?: boolean;
-  save?: () => void;
+  /** Saves the page; false when it cannot (it then says why), and the bar stays. */
+  save?: () => boolean | void;
 }
 
 const ROUTE_LABELS: ReadonlyMap<string, string> = new Map([
@@ -43,7 +44,7 @@ export function SetupStepBar({ previous, next, nextLabel, dirty = false, save }:
             type="button"
             className="button button-primary"
             onClick={() => {
-              save();
+              if (save() === false) return;
               void navigate({ to: next });
             }}
           >
