@@ -21,3 +21,10 @@ export function addToList<K, V>(map: Map<K, V[]>, key: K, value: V): void {
 export function compareText(a: string, b: string): number {
   return a < b ? -1 : a > b ? 1 : 0;
 }
+
+const japanese = new Intl.Collator("ja", { numeric: true });
+
+/** Japanese order for names and labels; numbers inside compare by value (1-2 before 1-10). */
+export function compareJapanese(a: string, b: string): number {
+  return japanese.compare(a, b);
+}

@@ -1,6 +1,6 @@
 export * from "./types";
 export { DAY_KEYS, DAY_LABELS, isDayKey, dayLabel, slotKey, slotLabel, compareSlots, dayPosition, type DayKey, type SlotLike } from "./days";
-export { listOf, distinct, addToList, compareText } from "./collections";
+export { listOf, distinct, addToList, compareText, compareJapanese } from "./collections";
 export { newId, type IdKind } from "./ids";
 export { createDefaultStore, defaultSettings } from "./defaults";
 export { normaliseLoadedStore } from "./normaliseStore";

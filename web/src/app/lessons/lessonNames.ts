@@ -1,7 +1,7 @@
 // How the views name the parts of a lesson. An unknown record shows "?", so that
 // a damaged store can still be looked at.
 
-import { dayLabel, distinct, roomIdsOf, type Assignment, type SlotLike } from "../../model";
+import { compareJapanese, dayLabel, distinct, roomIdsOf, type Assignment, type SlotLike } from "../../model";
 import type { RecordIndex } from "../checks";
 
 export const UNKNOWN = "?";
@@ -59,9 +59,7 @@ export function joinedText(texts: readonly string[]): string {
   return distinctTexts.length <= 1 ? first : `${first} ほか${distinctTexts.length - 1}`;
 }
 
-const collator = new Intl.Collator("ja", { numeric: true });
-
-/** Names and labels in Japanese order; numbers inside compare by value (1-2 before 1-10). */
+/** Names and labels in Japanese order. */
 export function sortedTexts(texts: readonly string[]): string[] {
-  return [...texts].sort(collator.compare);
+  return [...texts].sort(compareJapanese);
 }
