@@ -4,6 +4,14 @@ import { patiently, routeOf, storedStore, useApp } from "./harness";
 
 const app = useApp();
 
+/** Whether the shown notice is the topmost thing at its centre. */
+function noticeOnTop(): boolean {
+  const notice = document.querySelector(".notice");
+  if (notice === null) throw new Error("no notice is shown");
+  const box = notice.getBoundingClientRect();
+  return notice.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));
+}
+
 const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? null);
 
 describe("the shell in Chromium", () => {
@@ -47,6 +55,9 @@ describe("the shell in Chromium", () => {
     const dialog = page.getByRole("alertdialog", { name: "サンプルデータを入れますか？" });
     await dialog.waitFor();
     expect(await focusedText(page)).toBe("やめる");
+    // The notice of the sample is still shown, under the dialog's backdrop: nothing of the
+    // notice area can cover the dialog.
+    expect(await page.evaluate(noticeOnTop)).toBe(false);
     await page.keyboard.press("Tab");
     expect(await focusedText(page)).toBe("置き換えてサンプルを入れる");
     await page.keyboard.press("Tab");
