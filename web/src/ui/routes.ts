@@ -26,13 +26,13 @@ export const SetupClassesRoute = createRoute({ getParentRoute: () => SetupRoute,
 export const SetupTeachersRoute = createRoute({ getParentRoute: () => SetupRoute, path: "teachers" })
   .lazy(() => import("./setup/teachers/TeachersPage").then((page) => page.Route));
 export const SetupSubjectsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "subjects" })
-  .lazy(pending("/setup/subjects"));
+  .lazy(() => import("./setup/subjects/SubjectsPage").then((page) => page.Route));
 export const SetupRoomsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rooms" })
-  .lazy(pending("/setup/rooms"));
+  .lazy(() => import("./setup/rooms/RoomsPage").then((page) => page.Route));
 export const SetupCurriculumRoute = createRoute({ getParentRoute: () => SetupRoute, path: "curriculum" })
   .lazy(() => import("./setup/curriculum/CurriculumPage").then((page) => page.Route));
 export const SetupAssignmentsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "assignments" })
-  .lazy(pending("/setup/assignments"));
+  .lazy(() => import("./setup/assignments/AssignmentsPage").then((page) => page.Route));
 export const SetupRulesRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rules" })
   .lazy(pending("/setup/rules"));
 export const SetupFixedRoute = createRoute({ getParentRoute: () => SetupRoute, path: "fixed" })

@@ -1,0 +1,28 @@
+// The left panel of a tab: one button per class or teacher; the chosen one is pressed.
+
+import { useId } from "react";
+
+interface PickerPanelProps {
+  title: string;
+  items: readonly { readonly id: string; readonly label: string }[];
+  selected: string | undefined;
+  onSelect(id: string): void;
+}
+
+export function PickerPanel({ title, items, selected, onSelect }: PickerPanelProps) {
+  const titleId = useId();
+  return (
+    <section className="setup-panel picker" aria-labelledby={titleId}>
+      <h2 id={titleId}>{title}</h2>
+      <ul className="picker-list">
+        {items.map((item) => (
+          <li key={item.id}>
+            <button type="button" className="picker-item" aria-pressed={item.id === selected} onClick={() => onSelect(item.id)}>
+              {item.label}
+            </button>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}
