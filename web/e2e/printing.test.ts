@@ -6,7 +6,7 @@ import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import type { Store } from "../src/model";
 import { patiently, results, useApp } from "./harness";
-import { pdfInfo, pdfText, savePdf } from "./pdf";
+import { pdfCornerColour, pdfInfo, pdfText, savePdf } from "./pdf";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
 const app = useApp();
@@ -51,8 +51,9 @@ describe("printing the views", () => {
     await page.close();
   });
 
-  it("never prints an open dialog", async () => {
+  it("prints in the light colour scheme from the dark theme, and never prints an open dialog", async () => {
     const page = await open("/timetable/class", "dark");
+    expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe("dark");
     await page.getByRole("button", { name: "ファイル", exact: true }).click();
     await page.getByRole("menuitem", { name: "すべて消す" }).click();
     await page.getByRole("alertdialog", { name: "すべて消しますか？" }).waitFor();
@@ -60,6 +61,8 @@ describe("printing the views", () => {
     const pdf = await savePdf(page, "class-view-dark", { preferCSSPageSize: true, printBackground: true });
     expect(pdfInfo(pdf).pages).toBe(24);
     expect(pdfText(pdf)).not.toContain("すべて消しますか");
+    // The page's margin is white paper, not the dark theme's background.
+    for (const page of [1, 24]) expect(Math.min(...pdfCornerColour(pdf, page))).toBeGreaterThan(245);
     await page.close();
   });
 
