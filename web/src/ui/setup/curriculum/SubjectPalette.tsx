@@ -56,17 +56,19 @@ export function SubjectPalette(props: SubjectPaletteProps) {
       <h2 id="palette-title">
         科目パレット{fromProgram && <span className="palette-back"> ← 戻す</span>}
       </h2>
-      <AddByChoice program={program} choices={choices} onAdd={(id) => props.onHours(id, 1)} />
-      {fromProgram ? (
-        <p className="drop-area">ここにドロップして削除</p>
-      ) : (
-        <PaletteList {...props} choices={choices} />
-      )}
-      <button type="button" className="button palette-paste" onClick={() => setPasting(true)}>
-        📋 貼り付けで一括追加
-      </button>
-      <PresetButtons subjects={subjects} onAdd={props.onNewSubjects} />
-      <NewSubjectForm subjects={subjects} onAdd={(subject) => props.onNewSubjects([subject])} />
+      <div className="palette-body">
+        <AddByChoice program={program} choices={choices} onAdd={(id) => props.onHours(id, 1)} />
+        {fromProgram ? (
+          <p className="drop-area">ここにドロップして削除</p>
+        ) : (
+          <PaletteList {...props} choices={choices} />
+        )}
+        <button type="button" className="button palette-paste" onClick={() => setPasting(true)}>
+          📋 貼り付けで一括追加
+        </button>
+        <PresetButtons subjects={subjects} onAdd={props.onNewSubjects} />
+        <NewSubjectForm subjects={subjects} onAdd={(subject) => props.onNewSubjects([subject])} />
+      </div>
       {pasting && (
         <PasteSubjectsDialog
           subjects={subjects}
