@@ -11,12 +11,19 @@ export function startTiming(name: string): void {
   performance.mark(`${name}:start`);
 }
 
-/** Measures from the last start mark once the change has been committed; no mark, no entry. */
+/**
+ * Measures from the last start mark to the first moment after the change has been
+ * committed and painted (a frame, then a task); no mark, no entry.
+ */
 export function useTimingEnd(name: string, change: unknown): void {
   useEffect(() => {
     const start = `${name}:start`;
     if (performance.getEntriesByName(start, "mark").length === 0) return;
-    performance.measure(name, start);
-    performance.clearMarks(start);
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        performance.measure(name, start);
+        performance.clearMarks(start);
+      }),
+    );
   }, [name, change]);
 }
