@@ -23,6 +23,7 @@ const patiently = { timeout: 60_000 };
 /** @type {Shot[]} */
 const SHOTS = [
   { name: "start", route: "/", heading: "時間割を、自動で組む", data: "empty" },
+  { name: "setup-curriculum-empty", route: "/setup/curriculum", heading: "教育課程表", data: "empty" },
   { name: "progress", route: "/", heading: "サンプル高校の時間割", data: "sample" },
   { name: "setup-basic", route: "/setup/basic", heading: "基本設定", data: "sample" },
   { name: "setup-curriculum", route: "/setup/curriculum", heading: "教育課程表", data: "sample" },

@@ -130,47 +130,45 @@ function ClassRow({ entry, programs, deleteRef, onLabel, onProgram, onDelete }: 
   const program = programs.find((candidate) => candidate.id === entry.courseProgramId);
   return (
     <li className="setup-row class-row">
-      <div className="setup-row-main">
+      <div className="setup-row-main class-row-main">
         <div>
-          <span className="setup-row-title">{entry.label}</span>{" "}
-          <span className="setup-row-detail">
+          <div className="setup-row-title">{entry.label}</div>
+          <div className="setup-row-detail">
             {entry.grade}学年 {entry.classNum}組
-          </span>
+          </div>
         </div>
-        <div className="class-row-fields">
-          <SetupField label="クラス名">
+        <SetupField label="クラス名">
+          {(control) => (
+            <input
+              {...control}
+              type="text"
+              value={entry.label}
+              onChange={(event) => onLabel(event.target.value)}
+              onBlur={(event) => {
+                const settled = settledClassLabel(entry, event.target.value);
+                if (settled !== entry.label) onLabel(settled);
+              }}
+            />
+          )}
+        </SetupField>
+        <div className="setup-field">
+          <span className="setup-field-label">時間数</span>
+          <span>{program ? `${programTotal(program)}コマ / 課程表で管理` : "課程未設定"}</span>
+        </div>
+        {programs.length > 0 && (
+          <SetupField label="課程">
             {(control) => (
-              <input
-                {...control}
-                type="text"
-                value={entry.label}
-                onChange={(event) => onLabel(event.target.value)}
-                onBlur={(event) => {
-                  const settled = settledClassLabel(entry, event.target.value);
-                  if (settled !== entry.label) onLabel(settled);
-                }}
-              />
+              <select {...control} value={program?.id ?? ""} onChange={(event) => onProgram(event.target.value)}>
+                <option value="">未設定</option>
+                {programs.map((candidate) => (
+                  <option key={candidate.id} value={candidate.id}>
+                    {candidate.name}
+                  </option>
+                ))}
+              </select>
             )}
           </SetupField>
-          <div className="setup-field">
-            <span className="setup-field-label">時間数</span>
-            <span>{program ? `${programTotal(program)}コマ / 課程表で管理` : "課程未設定"}</span>
-          </div>
-          {programs.length > 0 && (
-            <SetupField label="課程">
-              {(control) => (
-                <select {...control} value={program?.id ?? ""} onChange={(event) => onProgram(event.target.value)}>
-                  <option value="">未設定</option>
-                  {programs.map((candidate) => (
-                    <option key={candidate.id} value={candidate.id}>
-                      {candidate.name}
-                    </option>
-                  ))}
-                </select>
-              )}
-            </SetupField>
-          )}
-        </div>
+        )}
       </div>
       <button
         ref={deleteRef}

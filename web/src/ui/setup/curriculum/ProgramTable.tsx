@@ -133,25 +133,27 @@ function HoursTable({ program, subjects, onDragStart, onDragEnd, onHours }: Prog
             {group.rows.map((subject) => (
               <tr key={subject.id} className="hours-row">
                 <td>
-                  <button
-                    ref={listFocus.item(subject.id)}
-                    type="button"
-                    className="drag-handle"
-                    draggable
-                    title="ドラッグして戻す"
-                    aria-label={`${subject.name}をパレットに戻す`}
-                    onDragStart={(event) => onDragStart(event, subject.id)}
-                    onDragEnd={onDragEnd}
-                    onClick={(event) => {
-                      // The keyboard's way of dragging back; a pointer drags instead.
-                      if (event.detail !== 0) return;
-                      listFocus.afterRemoving(rows, rows.indexOf(subject));
-                      onHours(subject.id, 0);
-                    }}
-                  >
-                    ⠿
-                  </button>
-                  <span className="hours-name">{subject.name}</span>
+                  <div className="hours-subject">
+                    <button
+                      ref={listFocus.item(subject.id)}
+                      type="button"
+                      className="drag-handle"
+                      draggable
+                      title="ドラッグして戻す"
+                      aria-label={`${subject.name}をパレットに戻す`}
+                      onDragStart={(event) => onDragStart(event, subject.id)}
+                      onDragEnd={onDragEnd}
+                      onClick={(event) => {
+                        // The keyboard's way of dragging back; a pointer drags instead.
+                        if (event.detail !== 0) return;
+                        listFocus.afterRemoving(rows, rows.indexOf(subject));
+                        onHours(subject.id, 0);
+                      }}
+                    >
+                      ⠿
+                    </button>
+                    <span className="hours-name">{subject.name}</span>
+                  </div>
                 </td>
                 <td>
                   <HoursField

@@ -63,7 +63,7 @@ export function SubjectPalette(props: SubjectPaletteProps) {
         ) : (
           <PaletteList {...props} choices={choices} />
         )}
-        <button type="button" className="button palette-paste" onClick={() => setPasting(true)}>
+        <button type="button" className="button button-small palette-paste" onClick={() => setPasting(true)}>
           📋 貼り付けで一括追加
         </button>
         <PresetButtons subjects={subjects} onAdd={props.onNewSubjects} />
