@@ -1,8 +1,7 @@
 // A pasted list of teachers: one teacher a line, "name" or "name, subject" separated by
 // a tab, or by a comma when the line has no tab.
 
-import { newId, type Teacher } from "../../model";
-import { DEFAULT_MAX_CONSECUTIVE_LESSONS } from "../../model/defaults";
+import { DEFAULT_MAX_CONSECUTIVE_LESSONS, newId, type Teacher } from "../../model";
 import { pastePreview, type PastePreview } from "./pastedRows";
 
 export interface TeacherRow {

@@ -1,8 +1,7 @@
 // The teachers screen's form: its entries, the record they make when adding or updating,
 // the choices of the limit of lessons in a row, and the subject line of the list.
 
-import { newId, type Subject, type Teacher, type TimeSlot } from "../../model";
-import { DEFAULT_MAX_CONSECUTIVE_LESSONS } from "../../model/defaults";
+import { DEFAULT_MAX_CONSECUTIVE_LESSONS, newId, type Subject, type Teacher, type TimeSlot } from "../../model";
 import { readWholeNumber } from "./countEntry";
 
 export interface TeacherForm {
