@@ -128,7 +128,8 @@ describe("exchange files in Chromium", () => {
         },
       });
       await loadSampleFromStart(page);
-      expect(logged.some((text) => text.startsWith("計算エンジンを読み込めませんでした"))).toBe(withoutEngine);
+      // The load's own sentence, logged once as it stands.
+      expect(logged.filter((text) => text.includes("計算エンジン"))).toEqual(withoutEngine ? ["計算エンジンを取得できませんでした（HTTP 404）。"] : []);
       const before = await storedStore(page);
       const dialog = await chooseFile(page, path);
       const alert = dialog.getByRole("alert");
