@@ -5,7 +5,6 @@
 import { Link } from "@tanstack/react-router";
 import { useEffect, useId, useMemo, useRef, useState } from "react";
 import { indexRecords } from "../../../app/checks";
-import { compactSlotLabel } from "../../../app/lessons";
 import { chooseMainRoom } from "../../../app/rooms";
 import {
   assignmentFormOf,
@@ -18,7 +17,7 @@ import {
 import { readCount } from "../../../app/setup/countEntry";
 import { toggleSlot } from "../../../app/setup/weekSlots";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
-import type { Assignment } from "../../../model";
+import { dayLabel, type Assignment } from "../../../model";
 import { CountInput } from "../CountInput";
 import { SetupField } from "../SetupField";
 import { WeekGrid } from "../WeekGrid";
@@ -167,7 +166,8 @@ export function AssignmentEditor({ assignment, classId, onClose, onRemove }: Ass
             <ul className="setup-chips" aria-labelledby={`${ids}-fixed`}>
               {form.fixedSlots.map((slot) => (
                 <li key={`${slot.day}-${slot.period}`} className="setup-chip">
-                  {compactSlotLabel(slot)}
+                  {dayLabel(slot.day)}
+                  {slot.period}
                 </li>
               ))}
             </ul>

@@ -18,9 +18,10 @@ export function startTiming(name: string): void {
 export function useTimingEnd(name: string, change: unknown): void {
   useEffect(() => {
     const start = `${name}:start`;
-    if (performance.getEntriesByName(start, "mark").length === 0) return;
     requestAnimationFrame(() =>
       setTimeout(() => {
+        // Another change may have measured and cleared the mark meanwhile.
+        if (performance.getEntriesByName(start, "mark").length === 0) return;
         performance.measure(name, start);
         performance.clearMarks(start);
       }),
