@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { loadSampleFromStart, patiently, storedStore, useApp } from "./harness";
+import { brokenWords, loadSampleFromStart, patiently, results, storedStore, useApp } from "./harness";
 
 const app = useApp();
 let folder: string;
@@ -70,6 +70,9 @@ describe("exchange files in Chromium", () => {
       "授業割り当て320 件",
       "配置済みのコマ720 コマ",
     ]);
+    // Both columns of the summary keep their words whole ("Solneaアプリ", not "Solneaアプ／リ").
+    expect(await brokenWords(page, ".summary-row dt, .summary-row dd")).toEqual([]);
+    await page.screenshot({ path: `${results}/import-summary.png` });
     expect(await dialog.getByText("注意はありません").isVisible()).toBe(true);
     expect(await dialog.getByText(/組み立て直します/).count()).toBe(0);
     await dialog.getByRole("button", { name: "上書きして読み込む" }).click();

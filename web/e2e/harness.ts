@@ -91,3 +91,29 @@ export async function loadSampleFromStart(page: Page): Promise<void> {
   await page.getByRole("button", { name: "試してみる" }).click();
   await page.waitForURL(/#\/timetable\/?$/, patiently);
 }
+
+/**
+ * The words (runs without a space) inside the elements that are drawn on more than one
+ * line, each with its element's text: "重な／り" is a broken word. Hidden elements count
+ * for nothing.
+ */
+export function brokenWords(page: Page, selector: string): Promise<string[]> {
+  return page.evaluate((selector) => {
+    const broken: string[] = [];
+    for (const element of Array.from(document.querySelectorAll<HTMLElement>(selector))) {
+      if (element.getClientRects().length === 0) continue;
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+        for (const word of (node.textContent ?? "").matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, word.index);
+          range.setEnd(node, word.index + word[0].length);
+          const tops = Array.from(range.getClientRects()).map((rect) => rect.top).sort((a, b) => a - b);
+          const lineHeight = range.getBoundingClientRect().height / Math.max(tops.length, 1);
+          if (tops.some((top, at) => at > 0 && top - tops[at - 1]! > lineHeight / 2)) broken.push(`${word[0]} (${element.textContent})`);
+        }
+      }
+    }
+    return broken;
+  }, selector);
+}

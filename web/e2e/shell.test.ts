@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { patiently, routeOf, storedStore, useApp } from "./harness";
+import { brokenWords, patiently, routeOf, storedStore, useApp } from "./harness";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
 const app = useApp();
@@ -11,29 +11,6 @@ function noticeOnTop(): boolean {
   if (notice === null) throw new Error("no notice is shown");
   const box = notice.getBoundingClientRect();
   return notice.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));
-}
-
-/**
- * The words (runs without a space) of buttons, table heads and navigation stages that are
- * drawn on more than one line, with the element's text: "重な／り" is a broken word.
- */
-function brokenWords(): string[] {
-  const broken: string[] = [];
-  for (const element of document.querySelectorAll<HTMLElement>("button, .button, th, .nav-stage")) {
-    if (element.getClientRects().length === 0) continue;
-    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
-      for (const word of (node.textContent ?? "").matchAll(/\S+/g)) {
-        const range = document.createRange();
-        range.setStart(node, word.index);
-        range.setEnd(node, word.index + word[0].length);
-        const tops = [...range.getClientRects()].map((rect) => rect.top).sort((a, b) => a - b);
-        const lineHeight = range.getBoundingClientRect().height / Math.max(tops.length, 1);
-        if (tops.some((top, at) => at > 0 && top - tops[at - 1]! > lineHeight / 2)) broken.push(`${word[0]} (${element.textContent})`);
-      }
-    }
-  }
-  return broken;
 }
 
 const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? null);
@@ -105,7 +82,7 @@ describe("the shell in Chromium", () => {
     ] as const) {
       await page.goto(page.url().replace(/#.*$/, `#${route}`));
       await page.getByRole("heading", { name: heading }).first().waitFor(patiently);
-      expect(await page.evaluate(brokenWords), route).toEqual([]);
+      expect(await brokenWords(page, "button, .button, th, .nav-stage"), route).toEqual([]);
     }
     await page.close();
   });
