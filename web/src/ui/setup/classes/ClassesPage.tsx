@@ -12,6 +12,7 @@ import { SetupStepBar } from "../../progress/SetupStepBar";
 import { PageFrame } from "../../shell/PageFrame";
 import { CountField } from "../CountInput";
 import { SetupField } from "../SetupField";
+import { RecordList } from "../RecordList";
 import { useCountDraft } from "../useCountDraft";
 import { useListFocus } from "../useListFocus";
 import "../setup.css";
@@ -35,33 +36,30 @@ export function ClassesPage() {
     >
       <div className="setup-columns classes-columns">
         <BulkAdd programs={coursePrograms} onAdd={(grade, count, programId) => setClasses(withNewClasses(classes, grade, count, programId))} />
-        <section className="setup-panel" aria-labelledby="classes-list-title">
-          <h2 id="classes-list-title" tabIndex={-1} ref={listFocus.heading}>
-            登録済み学級
-          </h2>
-          {ordered.length === 0 ? (
-            <p className="setup-empty">まだ学級がありません。</p>
-          ) : (
-            <ul className="setup-list">
-              {ordered.map((entry, at) => (
-                <ClassRow
-                  key={entry.id}
-                  entry={entry}
-                  programs={coursePrograms}
-                  deleteRef={listFocus.item(entry.id)}
-                  onLabel={(label) => update(entry.id, (old) => ({ ...old, label }))}
-                  onProgram={(programId) =>
-                    update(entry.id, ({ courseProgramId: _old, ...rest }) => (programId === "" ? rest : { ...rest, courseProgramId: programId }))
-                  }
-                  onDelete={() => {
-                    listFocus.afterRemoving(ordered, at);
-                    setClasses(classes.filter((other) => other.id !== entry.id));
-                  }}
-                />
-              ))}
-            </ul>
-          )}
-        </section>
+        <RecordList
+          id="classes-list-title"
+          title="登録済み学級"
+          emptyText="まだ学級がありません。"
+          count={ordered.length}
+          headingRef={listFocus.heading}
+        >
+          {ordered.map((entry, at) => (
+            <ClassRow
+              key={entry.id}
+              entry={entry}
+              programs={coursePrograms}
+              deleteRef={listFocus.item(entry.id)}
+              onLabel={(label) => update(entry.id, (old) => ({ ...old, label }))}
+              onProgram={(programId) =>
+                update(entry.id, ({ courseProgramId: _old, ...rest }) => (programId === "" ? rest : { ...rest, courseProgramId: programId }))
+              }
+              onDelete={() => {
+                listFocus.afterRemoving(ordered, at);
+                setClasses(classes.filter((other) => other.id !== entry.id));
+              }}
+            />
+          ))}
+        </RecordList>
       </div>
       <SetupStepBar previous="/setup/curriculum" next="/setup/rooms" />
     </PageFrame>
@@ -98,12 +96,7 @@ function BulkAdd({
         <SetupField label="課程">
           {(control) => (
             <select {...control} value={programId} onChange={(event) => setProgramId(event.target.value)}>
-              <option value="">未設定</option>
-              {programs.map((program) => (
-                <option key={program.id} value={program.id}>
-                  {program.name}
-                </option>
-              ))}
+              <ProgramOptions programs={programs} />
             </select>
           )}
         </SetupField>
@@ -159,12 +152,7 @@ function ClassRow({ entry, programs, deleteRef, onLabel, onProgram, onDelete }: 
           <SetupField label="課程">
             {(control) => (
               <select {...control} value={program?.id ?? ""} onChange={(event) => onProgram(event.target.value)}>
-                <option value="">未設定</option>
-                {programs.map((candidate) => (
-                  <option key={candidate.id} value={candidate.id}>
-                    {candidate.name}
-                  </option>
-                ))}
+                <ProgramOptions programs={programs} />
               </select>
             )}
           </SetupField>
@@ -180,6 +168,20 @@ function ClassRow({ entry, programs, deleteRef, onLabel, onProgram, onDelete }: 
         削除
       </button>
     </li>
+  );
+}
+
+/** The choices of a program: none (""), or one program by name. */
+function ProgramOptions({ programs }: { programs: readonly CourseProgram[] }) {
+  return (
+    <>
+      <option value="">未設定</option>
+      {programs.map((program) => (
+        <option key={program.id} value={program.id}>
+          {program.name}
+        </option>
+      ))}
+    </>
   );
 }
 

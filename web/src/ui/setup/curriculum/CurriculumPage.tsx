@@ -19,6 +19,12 @@ import { SubjectPalette } from "./SubjectPalette";
 import "../setup.css";
 import "./curriculum.css";
 
+/** Where else curricula are made: the curriculum documents, and the start from a curriculum table. */
+const PAGE_LINKS = [
+  { to: "/curriculum", label: "書類を作る・読み込む", text: "学校全体の教育課程表を書類にして、Excel に書き出せます。" },
+  { to: "/start/curriculum", label: "教育課程表から始める", text: "教育課程表を AI に読ませて、準備データをまとめて作ります。" },
+] as const;
+
 export function CurriculumPage() {
   const { settings, subjects, coursePrograms: programs } = useAppState();
   const dispatch = useAppDispatch();
@@ -64,18 +70,14 @@ export function CurriculumPage() {
       lead="課程・学科ごとに、科目と週のコマ数を決めます。右の科目の一覧からドラッグして、課程に足したり外したりできます。"
       actions={
         <div className="curriculum-links">
-          <p>
-            <Link to="/curriculum" className="button button-small">
-              書類を作る・読み込む
-            </Link>
-            <span>学校全体の教育課程表を書類にして、Excel に書き出せます。</span>
-          </p>
-          <p>
-            <Link to="/start/curriculum" className="button button-small">
-              教育課程表から始める
-            </Link>
-            <span>教育課程表を AI に読ませて、準備データをまとめて作ります。</span>
-          </p>
+          {PAGE_LINKS.map(({ to, label, text }) => (
+            <p key={to}>
+              <Link to={to} className="button button-small">
+                {label}
+              </Link>
+              <span>{text}</span>
+            </p>
+          ))}
         </div>
       }
     >

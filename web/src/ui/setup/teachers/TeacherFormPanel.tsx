@@ -12,6 +12,7 @@ import {
 import { toggleSlot } from "../../../app/setup/weekSlots";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import type { Teacher } from "../../../model";
+import { EditButtons } from "../RecordList";
 import { SetupField } from "../SetupField";
 import { WeekGrid } from "../WeekGrid";
 
@@ -161,16 +162,7 @@ export function TeacherFormPanel({ form, onForm, editing, onSubmit, onCancel, na
             onToggle={(slot) => set("unavailableSlots", toggleSlot(form.unavailableSlots, slot))}
           />
         </div>
-        <div className="setup-buttons">
-          <button type="submit" className="button button-primary">
-            {editing ? "更新" : "追加"}
-          </button>
-          {editing && (
-            <button type="button" className="button" onClick={onCancel}>
-              キャンセル
-            </button>
-          )}
-        </div>
+        <EditButtons editing={editing !== undefined} onCancel={onCancel} />
       </form>
     </section>
   );

@@ -5,6 +5,7 @@ import { useMemo } from "react";
 import { teacherSubjectText } from "../../../app/setup/teacherForm";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import { dayLabel, slotKey, type Teacher } from "../../../model";
+import { RecordList } from "../RecordList";
 import { useListFocus } from "../useListFocus";
 
 interface TeacherListProps {
@@ -18,52 +19,49 @@ export function TeacherList({ editingId, onEdit, onDelete }: TeacherListProps) {
   const subjectsById = useMemo(() => new Map(subjects.map((subject) => [subject.id, subject])), [subjects]);
   const listFocus = useListFocus();
   return (
-    <section className="setup-panel" aria-labelledby="teachers-list-title">
-      <h2 id="teachers-list-title" tabIndex={-1} ref={listFocus.heading}>
-        登録済み教員
-      </h2>
-      {teachers.length === 0 ? (
-        <p className="setup-empty">まだ教員がありません。</p>
-      ) : (
-        <ul className="setup-list">
-          {teachers.map((teacher, at) => (
-            <li key={teacher.id} className={`setup-row ${teacher.id === editingId ? "setup-row-marked" : ""}`}>
-              <button
-                type="button"
-                className="setup-row-main teacher-row-button"
-                aria-pressed={teacher.id === editingId}
-                onClick={() => onEdit(teacher)}
-              >
-                <span className="setup-row-title">{teacher.name}</span>
-                <span className="setup-row-detail">{teacherSubjectText(teacher, subjectsById)}</span>
-                <span className="setup-row-detail">連続上限: {teacher.maxConsecutiveLessons}コマ以上禁止</span>
-                {teacher.unavailableSlots.length > 0 && (
-                  <span className="setup-chips">
-                    {teacher.unavailableSlots.map((slot, index) => (
-                      <span key={`${slotKey(slot)}-${index}`} className="setup-chip">
-                        {dayLabel(slot.day)}
-                        {slot.period}
-                      </span>
-                    ))}
+    <RecordList
+      id="teachers-list-title"
+      title="登録済み教員"
+      emptyText="まだ教員がありません。"
+      count={teachers.length}
+      headingRef={listFocus.heading}
+    >
+      {teachers.map((teacher, at) => (
+        <li key={teacher.id} className={`setup-row ${teacher.id === editingId ? "setup-row-marked" : ""}`}>
+          <button
+            type="button"
+            className="setup-row-main teacher-row-button"
+            aria-pressed={teacher.id === editingId}
+            onClick={() => onEdit(teacher)}
+          >
+            <span className="setup-row-title">{teacher.name}</span>
+            <span className="setup-row-detail">{teacherSubjectText(teacher, subjectsById)}</span>
+            <span className="setup-row-detail">連続上限: {teacher.maxConsecutiveLessons}コマ以上禁止</span>
+            {teacher.unavailableSlots.length > 0 && (
+              <span className="setup-chips">
+                {teacher.unavailableSlots.map((slot, index) => (
+                  <span key={`${slotKey(slot)}-${index}`} className="setup-chip">
+                    {dayLabel(slot.day)}
+                    {slot.period}
                   </span>
-                )}
-              </button>
-              <button
-                ref={listFocus.item(teacher.id)}
-                type="button"
-                className="button button-small"
-                aria-label={`${teacher.name}を削除`}
-                onClick={() => {
-                  listFocus.afterRemoving(teachers, at);
-                  onDelete(teacher);
-                }}
-              >
-                削除
-              </button>
-            </li>
-          ))}
-        </ul>
-      )}
-    </section>
+                ))}
+              </span>
+            )}
+          </button>
+          <button
+            ref={listFocus.item(teacher.id)}
+            type="button"
+            className="button button-small"
+            aria-label={`${teacher.name}を削除`}
+            onClick={() => {
+              listFocus.afterRemoving(teachers, at);
+              onDelete(teacher);
+            }}
+          >
+            削除
+          </button>
+        </li>
+      ))}
+    </RecordList>
   );
 }
