@@ -48,6 +48,8 @@ export interface PulloutPanel {
   readonly title: string;
   /** With cells: "破っている所: {total} か所"; without: the sentence on how pull-outs are placed. */
   readonly status: string;
+  /** The status is the count of broken places (the timetable has cells). */
+  readonly counted: boolean;
   readonly broken: boolean;
   /** Pull-outs with fewer periods placed than their weekly periods. */
   readonly short: readonly string[];
@@ -66,6 +68,7 @@ export function pulloutPanel(store: Store, checks: ShownChecks, previewId?: numb
     status: withCells
       ? `破っている所: ${total} か所`
       : "組むと、取り出しの授業は、対象のクラスがすべて抜けてよい科目の授業になるコマにだけ入ります。",
+    counted: withCells,
     broken: withCells && total > 0,
     short: withCells
       ? byPullout

@@ -39,7 +39,9 @@ export function costChange(delta: number): string {
 export const HINT_CHOICE = {
   heading: "動かせる所",
   select: (subject: string) => `「${subject}」を動かす先`,
-  option: (slot: string, text: string, cost: string) => `${slot}: ${text}（点数 ${cost}）`,
+  /** One period to choose: "月 3限: 2つ動かして入る（点数 +12）". */
+  option: (slot: string, others: number, cost: string) =>
+    `${slot}: ${others > 0 ? `${others}つ動かして入る` : "そのまま入る"}（点数 ${cost}）`,
   button: "ここへ動かす",
   none: "そのまま入る所も、ほかの授業を動かせば入る所もありません。",
 } as const;

@@ -16,6 +16,8 @@ export interface HintMark {
   readonly text: string;
   /** The cost change ("+12", "−8", "±0"), for periods the session fits. */
   readonly cost?: string;
+  /** Lessons moved along, for periods the session fits. */
+  readonly others?: number;
   /** The engine's answer for a start where the session fits, to apply when chosen. */
   readonly candidate?: Candidate;
 }
@@ -47,11 +49,11 @@ function candidateMark(index: RecordIndex, hints: MoveHints, candidate: Candidat
     case "current":
       return mark("current", HINT_MARK_TEXTS.current);
     case "free":
-      return { kind: "free", symbol: SYMBOLS.free, text: HINT_MARK_TEXTS.free, cost: costChange(candidate.costDelta ?? 0), candidate };
+      return { kind: "free", symbol: SYMBOLS.free, text: HINT_MARK_TEXTS.free, cost: costChange(candidate.costDelta ?? 0), others: 0, candidate };
     case "chain": {
       const others = movedAlong(hints, candidate).length;
       const text = HINT_MARK_TEXTS.chain(others);
-      return { kind: "chain", symbol: `${SYMBOLS.chain}${others}`, text, cost: costChange(candidate.costDelta ?? 0), candidate };
+      return { kind: "chain", symbol: `${SYMBOLS.chain}${others}`, text, cost: costChange(candidate.costDelta ?? 0), others, candidate };
     }
     case "unavailable":
       return mark("unavailable", HINT_MARK_TEXTS.unavailable(candidate.unavailableResources.map((id) => resourceLabel(index, id)).join("、")));
