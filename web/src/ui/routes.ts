@@ -54,7 +54,7 @@ export const TimetableIndexRoute = createRoute({
       throw redirect({ to: "/timetable", search: {}, replace: true });
     }
   },
-}).lazy(pending("/timetable/"));
+}).lazy(() => import("./timetable/page/timetablePageRoute").then((page) => page.Route));
 export const TimetableClassRoute = createRoute({ getParentRoute: () => TimetableRoute, path: "class" })
   .lazy(() => import("./timetable/classes/classViewRoute").then((page) => page.Route));
 export const TimetableTeacherRoute = createRoute({ getParentRoute: () => TimetableRoute, path: "teacher" })
@@ -64,11 +64,11 @@ export const TimetableRoomRoute = createRoute({ getParentRoute: () => TimetableR
 
 const CurriculumRoute = createRoute({ getParentRoute: () => RootRoute, path: "curriculum" });
 export const CurriculumIndexRoute = createRoute({ getParentRoute: () => CurriculumRoute, path: "/" })
-  .lazy(pending("/curriculum/"));
+  .lazy(() => import("./curriculum/DocumentListPage").then((page) => page.Route));
 export const CurriculumNewRoute = createRoute({ getParentRoute: () => CurriculumRoute, path: "new" })
-  .lazy(pending("/curriculum/new"));
+  .lazy(() => import("./curriculum/NewDocumentPage").then((page) => page.Route));
 export const CurriculumIdRoute = createRoute({ getParentRoute: () => CurriculumRoute, path: "$id" })
-  .lazy(pending("/curriculum/$id"));
+  .lazy(() => import("./curriculum/EditorPage").then((page) => page.Route));
 
 export const StartCurriculumRoute = createRoute({ getParentRoute: () => RootRoute, path: "start/curriculum" })
   .lazy(pending("/start/curriculum"));
