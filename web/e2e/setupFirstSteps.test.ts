@@ -95,6 +95,12 @@ describe("entering a school by hand", () => {
       await program.getByLabel(`${name}の週時数`).waitFor();
     }
     expect(await page.getByText(/^週あたりの授業数は 30 コマですが、この課程の合計は 14 時間です。/).count()).toBe(1);
+    // Back to the palette and in again from the keyboard alone.
+    await program.getByRole("button", { name: "数学Aをパレットに戻す" }).focus();
+    await page.keyboard.press("Enter");
+    await palette.getByRole("button", { name: "数学Aを課程に追加" }).focus();
+    await page.keyboard.press("Space");
+    await program.getByLabel("数学Aの週時数").waitFor();
     for (const [, name, , hours] of SUBJECT_ROWS) {
       await program.getByLabel(`${name}の週時数`).fill(String(hours));
       await page.keyboard.press("Tab");
