@@ -29,6 +29,10 @@ const SHOTS = [
   { name: "setup-curriculum", route: "/setup/curriculum", heading: "教育課程表", data: "sample" },
   { name: "setup-classes", route: "/setup/classes", heading: "学級", data: "sample" },
   { name: "setup-teachers", route: "/setup/teachers", heading: "教員", data: "sample" },
+  { name: "setup-assignments-empty", route: "/setup/assignments", heading: "授業割り当て", data: "empty" },
+  { name: "setup-subjects", route: "/setup/subjects", heading: "教科（任意）", data: "sample" },
+  { name: "setup-rooms", route: "/setup/rooms", heading: "教室", data: "sample" },
+  { name: "setup-assignments", route: "/setup/assignments", heading: "授業割り当て", data: "sample" },
 ];
 
 await mkdir(output, { recursive: true });
@@ -41,6 +45,7 @@ try {
     await page.getByRole("heading", { name: "時間割を、自動で組む" }).waitFor(patiently);
     for (const data of /** @type {const} */ (["empty", "sample"])) {
       if (data === "sample") {
+        await page.goto(`${server.url}#/`);
         await page.getByRole("button", { name: "試してみる" }).click();
         await page.waitForURL(/#\/timetable\/?$/, patiently);
         await page.getByRole("button", { name: "知らせを閉じる" }).click();

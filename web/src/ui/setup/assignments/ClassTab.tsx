@@ -58,6 +58,7 @@ export function ClassTab({ selectedClass, onSelectClass }: ClassTabProps) {
     <div className={`assignments-columns ${open ? "assignments-columns-editing" : ""}`}>
       <PickerPanel
         title="学級"
+        compact
         items={state.classes.map((entry) => ({ id: entry.id, label: entry.label }))}
         selected={selectedClass.id}
         onSelect={selectClass}

@@ -7,14 +7,16 @@ interface PickerPanelProps {
   items: readonly { readonly id: string; readonly label: string }[];
   selected: string | undefined;
   onSelect(id: string): void;
+  /** Short labels (class labels) side by side. */
+  compact?: boolean;
 }
 
-export function PickerPanel({ title, items, selected, onSelect }: PickerPanelProps) {
+export function PickerPanel({ title, items, selected, onSelect, compact = false }: PickerPanelProps) {
   const titleId = useId();
   return (
     <section className="setup-panel picker" aria-labelledby={titleId}>
       <h2 id={titleId}>{title}</h2>
-      <ul className="picker-list">
+      <ul className={`picker-list ${compact ? "picker-list-compact" : ""}`}>
         {items.map((item) => (
           <li key={item.id}>
             <button type="button" className="picker-item" aria-pressed={item.id === selected} onClick={() => onSelect(item.id)}>

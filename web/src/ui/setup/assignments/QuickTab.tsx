@@ -24,6 +24,7 @@ export function QuickTab({ selectedClass, onSelectClass }: QuickTabProps) {
     <div className="assignments-columns">
       <PickerPanel
         title="学級"
+        compact
         items={state.classes.map((entry) => ({ id: entry.id, label: entry.label }))}
         selected={selectedClass.id}
         onSelect={onSelectClass}
