@@ -45,6 +45,10 @@ describe("the import dialog", () => {
     expect(within(dialog).getByLabelText("読み込むファイル").getAttribute("accept")).toBe(".json,application/json");
     expect(document.activeElement).toBe(within(dialog).getByLabelText("読み込むファイル"));
     expect(within(dialog).getAllByRole("button").map((button) => button.textContent)).toEqual(["閉じる", "キャンセル"]);
+    // The field shows a Japanese button inside its label (a click on it opens the field);
+    // the field itself keeps its name and the focus.
+    const label = within(dialog).getByLabelText("読み込むファイル").closest("label")!;
+    expect(within(label).getByText("ファイルを選ぶ…").getAttribute("aria-hidden")).toBe("true");
   });
 
   it("shows every error of an invalid file as an alert and offers no import", async () => {
