@@ -1,4 +1,4 @@
-// What a value cell shows and stores: 0 shows as an empty cell, and typed text is read as
+// What a value cell shows and keeps: 0 shows as an empty cell, and typed text is read as
 // a whole number in base 10 that is never negative.
 
 /** The cell's text: empty for 0. */
@@ -7,7 +7,7 @@ export function cellText(value: number): string {
 }
 
 /**
- * 2.5 stores 2, -3 stores 0, text that is not a number (or nothing) stores 0. Full-width
+ * 2.5 gives 2, -3 gives 0, text that is not a number (or nothing) gives 0. Full-width
  * digits typed through the Japanese input method count as digits.
  */
 export function readCellValue(text: string): number {

@@ -1,6 +1,7 @@
 // The value columns: their order in tables, their texts, and edits of a column list
 // (the editor's and the new-document page's column editor share them).
 
+import { compareText } from "../../model";
 import type { GradeColumn } from "./types";
 
 export type ColumnPatch = Partial<Pick<GradeColumn, "grade" | "department" | "course">>;
@@ -15,11 +16,9 @@ export function defaultColumns(count: number, newId: () => string): GradeColumn[
   return Array.from({ length: count }, (_, at) => ({ id: newId(), grade: at + 1, department: "", course: "" }));
 }
 
-const byText = (a: string, b: string) => (a < b ? -1 : a > b ? 1 : 0);
-
 /** The order of the value columns in the tables and the spreadsheet: by grade, then id. */
 export function tableColumns(columns: readonly GradeColumn[]): GradeColumn[] {
-  return [...columns].sort((a, b) => a.grade - b.grade || byText(a.id, b.id));
+  return [...columns].sort((a, b) => a.grade - b.grade || compareText(a.id, b.id));
 }
 
 /** The grade with 年, the trimmed department and course; empty parts left out. */
@@ -49,7 +48,7 @@ export interface GradeGroup {
  */
 export function columnGroups(columns: readonly GradeColumn[]): GradeGroup[] {
   const sorted = [...columns].sort(
-    (a, b) => a.grade - b.grade || byText(a.department, b.department) || byText(a.id, b.id),
+    (a, b) => a.grade - b.grade || compareText(a.department, b.department) || compareText(a.id, b.id),
   );
   const grades: GradeGroup[] = [];
   for (const column of sorted) {

@@ -4,6 +4,7 @@
 
 import type { ColumnPatch } from "./columns";
 import { addGradeColumn, deleteGradeColumn, updateGradeColumn } from "./columnEdits";
+import { duplicateDocument } from "./duplicate";
 import { normaliseDocuments } from "./normalise";
 import { presetDocument, type NewDocumentRequest } from "./presets";
 import { addJHRow, addRow, addSpecialRow, deleteListedRow, updateListedRow, type RowPatch } from "./rowEdits";
@@ -33,6 +34,7 @@ export type CurriculumAction =
   | { type: "createDocument"; payload: NewDocumentRequest }
   | { type: "importDocument"; payload: CurriculumDocument }
   | { type: "replaceDocumentsByName"; payload: CurriculumDocument[] }
+  | { type: "duplicateDocument"; payload: { id: string } }
   | { type: "deleteDocument"; payload: { id: string } }
   | { type: "renameDocument"; payload: { id: string; name: string } }
   | { type: "updateGradeColumn"; payload: InDocument & { columnId: string; patch: ColumnPatch } }
@@ -94,6 +96,10 @@ const handlers: Handlers = {
     const names = new Set(payload.map((document) => document.name));
     const kept = state.documents.filter((document) => !names.has(document.name));
     return withDocuments(state, [...kept, ...normaliseDocuments(payload, newId)]);
+  },
+  duplicateDocument: (state, { payload }, context) => {
+    const original = state.documents.find((document) => document.id === payload.id);
+    return original ? withDocuments(state, [...state.documents, duplicateDocument(original, context)]) : state;
   },
   deleteDocument: (state, { payload }) => {
     const documents = state.documents.filter((document) => document.id !== payload.id);

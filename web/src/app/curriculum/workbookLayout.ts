@@ -85,7 +85,8 @@ function titledSheet(document: CurriculumDocument, width: number, head: SheetCel
 
 function highSchoolSheet(document: CurriculumDocument, columns: GradeColumn[]): SheetLayout {
   const n = columns.length;
-  const values = (units: ColumnValues) => columns.map((column) => units[column.id] ?? 0);
+  const ids = columns.map((column) => column.id);
+  const values = (units: ColumnValues) => ids.map((id) => units[id] ?? 0);
   const sheet = titledSheet(
     document,
     n + 6,
@@ -95,17 +96,17 @@ function highSchoolSheet(document: CurriculumDocument, columns: GradeColumn[]): 
   addCategoryRows(sheet, document.rows, (row) => [
     text(row.subject),
     ...values(row.gradeUnits),
-    rowTotal(row.gradeUnits, columns),
+    rowTotal(row.gradeUnits, ids),
     row.standardUnits === 0 ? null : row.standardUnits,
     text(row.completionMethod),
     text(row.educationalContent),
   ]);
   for (const row of document.specialRows) {
-    addLabelledRow(sheet, [text(row.label), null, ...values(row.gradeUnits), rowTotal(row.gradeUnits, columns), ...absent(3)]);
+    addLabelledRow(sheet, [text(row.label), null, ...values(row.gradeUnits), rowTotal(row.gradeUnits, ids), ...absent(3)]);
   }
   const sums = columnSums(
     document.rows.map((row) => row.gradeUnits),
-    columns,
+    ids,
   );
   addLabelledRow(sheet, [TOTAL_LABEL, null, ...sums, sum(sums), ...absent(3)]);
   return sheet;
@@ -113,6 +114,7 @@ function highSchoolSheet(document: CurriculumDocument, columns: GradeColumn[]): 
 
 function juniorHighSheet(document: CurriculumDocument, columns: GradeColumn[]): SheetLayout {
   const n = columns.length;
+  const ids = columns.map((column) => column.id);
   const sheet = titledSheet(
     document,
     n + 3,
@@ -121,12 +123,12 @@ function juniorHighSheet(document: CurriculumDocument, columns: GradeColumn[]): 
   );
   addCategoryRows(sheet, document.jhRows, (row) => [
     text(row.subject),
-    ...columns.map((column) => row.gradeHours[column.id] ?? 0),
-    rowTotal(row.gradeHours, columns),
+    ...ids.map((id) => row.gradeHours[id] ?? 0),
+    rowTotal(row.gradeHours, ids),
   ]);
   const sums = columnSums(
     document.jhRows.map((row) => row.gradeHours),
-    columns,
+    ids,
   );
   addLabelledRow(sheet, [TOTAL_LABEL, null, ...sums, sum(sums)]);
   return sheet;

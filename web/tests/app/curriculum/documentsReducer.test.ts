@@ -102,13 +102,36 @@ describe("the list of documents", () => {
     expect(next.documents[1]).toMatchObject({ gradeColumns: [column("legacy-1-0", 1)], updatedAt: THEN });
   });
 
+  it("duplicateDocument appends a copy with new ids, its values moved to the new columns", () => {
+    const original = document({
+      id: "a",
+      gradeColumns: [column("c1", 1), column("c2", 2)],
+      rows: [subject("r", "数学", "数学I", { c1: 3, c2: 2 }, { gradeGroups: { c2: "ア" } })],
+      specialRows: [{ id: "s", label: "HR", gradeUnits: { c1: 1, c2: 0 } }],
+      columnTotals: { c1: 30 },
+    });
+    const next = run(stateOf(original), { type: "duplicateDocument", payload: { id: "a" } });
+    expect(next.documents[0]).toBe(original);
+    expect(next.documents[1]).toEqual({
+      ...original,
+      id: "new-3",
+      name: "2026年度 教育課程表（コピー）",
+      createdAt: NOW,
+      updatedAt: NOW,
+      gradeColumns: [column("new-1", 1), column("new-2", 2)],
+      rows: [subject("new-4", "数学", "数学I", { "new-1": 3, "new-2": 2 }, { gradeGroups: { "new-2": "ア" } })],
+      specialRows: [{ id: "new-5", label: "HR", gradeUnits: { "new-1": 1, "new-2": 0 } }],
+      columnTotals: { "new-1": 30 },
+    });
+  });
+
   it("deletes and renames by id; an unknown id changes nothing", () => {
     const state = stateOf(named("a", "A"), named("b", "B"));
     expect(run(state, { type: "deleteDocument", payload: { id: "a" } }).documents.map((d) => d.id)).toEqual(["b"]);
     const renamed = run(state, { type: "renameDocument", payload: { id: "b", name: "B2" } });
     expect(renamed.documents[1]).toMatchObject({ name: "B2", updatedAt: NOW });
     expect(renamed.documents[0]).toBe(state.documents[0]);
-    for (const type of ["deleteDocument", "renameDocument"] as const) {
+    for (const type of ["deleteDocument", "renameDocument", "duplicateDocument"] as const) {
       expect(run(state, { type, payload: { id: "x", name: "?" } } as CurriculumAction)).toBe(state);
     }
   });

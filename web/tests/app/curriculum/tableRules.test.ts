@@ -86,8 +86,7 @@ describe("categories and sums", () => {
   });
 
   it("sums a row over its columns and each column over the rows", () => {
-    const columns = [column("a", 1), column("b", 2)];
-    expect(rowTotal({ a: 2, b: 0.5, stale: 9 }, columns)).toBe(2.5);
-    expect(columnSums([{ a: 2, b: 1 }, { a: 3 }], columns)).toEqual([5, 1]);
+    expect(rowTotal({ a: 2, b: 0.5, stale: 9 }, ["a", "b"])).toBe(2.5);
+    expect(columnSums([{ a: 2, b: 1 }, { a: 3 }], ["a", "b"])).toEqual([5, 1]);
   });
 });
