@@ -25,7 +25,9 @@ describe("the curriculum screen", () => {
     expect(programs().getByText("まだ課程がありません。")).toBeTruthy();
     expect(middle().getByText("左から課程を選ぶか、新しい課程を追加してください。")).toBeTruthy();
     expect(palette().getByText("下のフォームから科目を追加してください。")).toBeTruthy();
+    screen.getByRole("button", { name: "普通科" }).focus();
     fireEvent.click(screen.getByRole("button", { name: "普通科" }));
+    expect(document.activeElement).toBe(screen.getByRole("button", { name: "理数科" }));
     expect(store().coursePrograms).toEqual([{ id: expect.stringMatching(/^cp-/), name: "普通科", subjectHours: {} }]);
     expect(programs().getByRole("button", { name: "普通科 0h" }).getAttribute("aria-pressed")).toBe("true");
     expect((middle().getByLabelText("課程名") as HTMLInputElement).value).toBe("普通科");
@@ -151,6 +153,7 @@ describe("the curriculum screen", () => {
       ["外国語", "英語コミュニケーションI", "英語コムI"],
     ]);
     expect((palette().getByRole("button", { name: "保健体育 追加済み" }) as HTMLButtonElement).disabled).toBe(true);
+    expect(document.activeElement).toBe(palette().getByRole("button", { name: "よく使う科目" }));
   });
 
   it("makes one subject with the small form, into the palette and with a new category", async () => {

@@ -1,16 +1,18 @@
 // "よく使う科目": one button per subject area of the presets, adding the area's subjects
 // that are not there yet.
 
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { presetSubjects } from "../../../app/setup/newSubjects";
 import { SUBJECT_PRESETS } from "../../../app/setup/subjectPresets";
 import type { Subject } from "../../../model";
 
 export function PresetButtons({ subjects, onAdd }: { subjects: readonly Subject[]; onAdd(subjects: Subject[]): void }) {
   const [open, setOpen] = useState(false);
+  const toggle = useRef<HTMLButtonElement>(null);
   return (
     <div className="palette-presets">
       <button
+        ref={toggle}
         type="button"
         className="palette-presets-toggle"
         aria-expanded={open}
@@ -29,7 +31,11 @@ export function PresetButtons({ subjects, onAdd }: { subjects: readonly Subject[
                 type="button"
                 className="button button-small"
                 disabled={adding.length === 0}
-                onClick={() => onAdd(adding)}
+                onClick={() => {
+                  onAdd(adding);
+                  // The pressed button is spent (disabled) and would drop the focus.
+                  toggle.current?.focus();
+                }}
               >
                 {preset.category} {adding.length > 0 ? `+${adding.length}` : "追加済み"}
               </button>

@@ -5,6 +5,7 @@ import { useRef, useState, type RefObject } from "react";
 import { missingCommonPrograms, newProgram, programTotal } from "../../../app/setup/coursePrograms";
 import type { CourseProgram } from "../../../model";
 import { FieldError } from "../SetupField";
+import { useListFocus } from "../useListFocus";
 
 interface ProgramListProps {
   programs: readonly CourseProgram[];
@@ -23,6 +24,7 @@ export function ProgramList({ programs, selectedId, onSelect, onAdd, addButtonRe
     setTimeout(() => addButtonRef.current?.focus());
   };
   const common = missingCommonPrograms(programs);
+  const commonFocus = useListFocus();
   const add = (name: string) => {
     const program = newProgram(name);
     if (program) onAdd(program);
@@ -31,7 +33,9 @@ export function ProgramList({ programs, selectedId, onSelect, onAdd, addButtonRe
   return (
     <div className="curriculum-programs">
       <section className="setup-panel" aria-labelledby="programs-title">
-        <h2 id="programs-title">課程・学科</h2>
+        <h2 id="programs-title" tabIndex={-1} ref={commonFocus.heading}>
+          課程・学科
+        </h2>
         {programs.length > 0 && (
           <ul className="program-list">
             {programs.map((program) => (
@@ -69,8 +73,20 @@ export function ProgramList({ programs, selectedId, onSelect, onAdd, addButtonRe
         <section className="setup-panel" aria-labelledby="common-programs-title">
           <h2 id="common-programs-title">よく使う学科</h2>
           <div className="common-programs">
-            {common.map((name) => (
-              <button key={name} type="button" className="button button-small" onClick={() => add(name)}>
+            {common.map((name, at) => (
+              <button
+                key={name}
+                ref={commonFocus.item(name)}
+                type="button"
+                className="button button-small"
+                onClick={() => {
+                  commonFocus.afterRemoving(
+                    common.map((id) => ({ id })),
+                    at,
+                  );
+                  add(name);
+                }}
+              >
                 {name}
               </button>
             ))}

@@ -2,7 +2,7 @@
 // press or by dragging; where program rows are dropped back; and the ways to make new
 // subjects (paste, presets, the small form).
 
-import { useState, type DragEvent } from "react";
+import { useRef, useState, type DragEvent } from "react";
 import { categoryGroups } from "../../../app/curriculum/categories";
 import { teaches } from "../../../app/setup/coursePrograms";
 import type { CourseProgram, Subject } from "../../../model";
@@ -30,6 +30,7 @@ export function SubjectPalette(props: SubjectPaletteProps) {
   const { program, subjects, drag } = props;
   const [pasting, setPasting] = useState(false);
   const [over, setOver] = useState(false);
+  const heading = useRef<HTMLHeadingElement>(null);
   const fromProgram = drag?.from === "program";
   const choices = program === undefined ? subjects : subjects.filter((subject) => !teaches(program, subject.id));
 
@@ -53,11 +54,19 @@ export function SubjectPalette(props: SubjectPaletteProps) {
       }}
     >
       <PaletteResizer width={props.width} onWidth={props.onWidth} />
-      <h2 id="palette-title">
+      <h2 id="palette-title" tabIndex={-1} ref={heading}>
         科目パレット{fromProgram && <span className="palette-back"> ← 戻す</span>}
       </h2>
       <div className="palette-body">
-        <AddByChoice program={program} choices={choices} onAdd={(id) => props.onHours(id, 1)} />
+        <AddByChoice
+          program={program}
+          choices={choices}
+          onAdd={(id) => {
+            // The last choice added disables the choice and its button, which would drop the focus.
+            if (choices.length === 1) heading.current?.focus();
+            props.onHours(id, 1);
+          }}
+        />
         {fromProgram ? (
           <p className="drop-area">ここにドロップして削除</p>
         ) : (
