@@ -9,6 +9,8 @@ import type { Room, RoomType } from "../../../model";
 import { SetupStepBar } from "../../progress/SetupStepBar";
 import { PageFrame } from "../../shell/PageFrame";
 import { RoomUndoBar } from "../../timetable/rooms/RoomUndoBar";
+import { RecordList, EditButtons } from "../RecordList";
+import { RecordRow } from "../RecordRow";
 import { SetupField } from "../SetupField";
 import "../setup.css";
 
@@ -39,7 +41,6 @@ export function RoomsPage() {
     setEditedId(room.id);
     nameField.current?.focus();
   };
-  // The undo bar takes the focus from the row that goes away.
   const remove = (room: Room) => {
     if (room.id === editedId) clear();
     void edits.removeRoom(room.id);
@@ -75,50 +76,22 @@ export function RoomsPage() {
                 </select>
               )}
             </SetupField>
-            <div className="setup-buttons">
-              <button type="submit" className="button button-primary">
-                {editing ? "更新" : "追加"}
-              </button>
-              {editing && (
-                <button type="button" className="button" onClick={clear}>
-                  キャンセル
-                </button>
-              )}
-            </div>
+            <EditButtons editing={editing} onCancel={clear} />
           </form>
         </section>
-        <section className="setup-panel" aria-labelledby="rooms-list-title">
-          <h2 id="rooms-list-title">
-            登録済み教室
-          </h2>
-          {state.rooms.length === 0 ? (
-            <p className="setup-empty">まだ教室がありません。</p>
-          ) : (
-            <ul className="setup-list">
-              {state.rooms.map((room) => (
-                <li key={room.id} className={`setup-row ${room.id === editedId ? "setup-row-marked" : ""}`}>
-                  <button
-                    type="button"
-                    className="setup-row-main setup-row-button"
-                    aria-pressed={room.id === editedId}
-                    onClick={() => edit(room)}
-                  >
-                    <span className="setup-row-title">{room.name}</span>
-                    <span className="setup-row-detail">{room.type === "special" ? "特別教室" : "通常教室"}</span>
-                  </button>
-                  <button
-                    type="button"
-                    className="button button-small"
-                    aria-label={`${room.name}を削除`}
-                    onClick={() => remove(room)}
-                  >
-                    削除
-                  </button>
-                </li>
-              ))}
-            </ul>
-          )}
-        </section>
+        {/* The undo bar takes the focus from a deleted row, so the list keeps none itself. */}
+        <RecordList id="rooms-list-title" title="登録済み教室" emptyText="まだ教室がありません。" count={state.rooms.length} headingRef={() => {}}>
+          {state.rooms.map((room) => (
+            <RecordRow
+              key={room.id}
+              title={room.name}
+              details={room.type === "special" ? "特別教室" : "通常教室"}
+              editing={room.id === editedId}
+              onEdit={() => edit(room)}
+              onDelete={() => remove(room)}
+            />
+          ))}
+        </RecordList>
       </div>
       <SetupStepBar previous="/setup/classes" next="/setup/teachers" />
     </PageFrame>

@@ -17,6 +17,8 @@ import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider
 import type { Subject } from "../../../model";
 import { SetupStepBar } from "../../progress/SetupStepBar";
 import { PageFrame } from "../../shell/PageFrame";
+import { RecordList, EditButtons } from "../RecordList";
+import { RecordRow } from "../RecordRow";
 import { SetupField } from "../SetupField";
 import { useListFocus } from "../useListFocus";
 import "../setup.css";
@@ -119,51 +121,28 @@ export function SubjectsPage() {
                 </select>
               )}
             </SetupField>
-            <div className="setup-buttons">
-              <button type="submit" className="button button-primary">
-                {editing ? "更新" : "追加"}
-              </button>
-              {editing && (
-                <button type="button" className="button" onClick={clear}>
-                  キャンセル
-                </button>
-              )}
-            </div>
+            <EditButtons editing={editing} onCancel={clear} />
           </form>
         </section>
-        <section className="setup-panel" aria-labelledby="subjects-list-title">
-          <h2 id="subjects-list-title" tabIndex={-1} ref={listFocus.heading}>
-            登録済み教科
-          </h2>
-          {state.subjects.length === 0 ? (
-            <p className="setup-empty">まだ教科がありません。</p>
-          ) : (
-            <ul className="setup-list">
-              {state.subjects.map((subject, at) => (
-                <li key={subject.id} className={`setup-row ${subject.id === editedId ? "setup-row-marked" : ""}`}>
-                  <button
-                    type="button"
-                    className="setup-row-main setup-row-button"
-                    aria-pressed={subject.id === editedId}
-                    onClick={() => edit(subject)}
-                  >
-                    <span className="setup-row-title">{subject.name}</span>
-                    <span className="setup-row-detail">{subjectDetails(subject, state.rooms)}</span>
-                  </button>
-                  <button
-                    ref={listFocus.item(subject.id)}
-                    type="button"
-                    className="button button-small"
-                    aria-label={`${subject.name}を削除`}
-                    onClick={() => void remove(subject, at)}
-                  >
-                    削除
-                  </button>
-                </li>
-              ))}
-            </ul>
-          )}
-        </section>
+        <RecordList
+          id="subjects-list-title"
+          title="登録済み教科"
+          emptyText="まだ教科がありません。"
+          count={state.subjects.length}
+          headingRef={listFocus.heading}
+        >
+          {state.subjects.map((subject, at) => (
+            <RecordRow
+              key={subject.id}
+              title={subject.name}
+              details={subjectDetails(subject, state.rooms)}
+              editing={subject.id === editedId}
+              onEdit={() => edit(subject)}
+              onDelete={() => void remove(subject, at)}
+              deleteRef={listFocus.item(subject.id)}
+            />
+          ))}
+        </RecordList>
       </div>
       <SetupStepBar previous="/setup/basic" next="/setup/rooms" />
     </PageFrame>
