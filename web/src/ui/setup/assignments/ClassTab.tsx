@@ -8,20 +8,15 @@ import { REMOVE_ASSIGNMENT_REQUEST } from "../../../app/setup/assignmentForm";
 import { classLessonBlocks } from "../../../app/setup/assignmentLists";
 import { classTotals } from "../../../app/setup/programComparison";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
-import type { Assignment, GradeClass } from "../../../model";
+import type { Assignment } from "../../../model";
 import { AssignmentEditor } from "./AssignmentEditor";
-import { PickerPanel } from "./PickerPanel";
+import { ClassPicker, type ClassChoiceProps } from "./PickerPanel";
 import { FILTER_TIMING, RENDER_TIMING, startTiming, useTimingEnd } from "./renderTiming";
 
 /** The editor shows a new lesson or the lesson with this id. */
 type Editing = { readonly id: string | null } | null;
 
-interface ClassTabProps {
-  selectedClass: GradeClass;
-  onSelectClass(id: string): void;
-}
-
-export function ClassTab({ selectedClass, onSelectClass }: ClassTabProps) {
+export function ClassTab({ selectedClass, onSelectClass }: ClassChoiceProps) {
   const state = useAppState();
   const dispatch = useAppDispatch();
   const { confirm } = useCommands();
@@ -56,13 +51,7 @@ export function ClassTab({ selectedClass, onSelectClass }: ClassTabProps) {
 
   return (
     <div className={`assignments-columns ${open ? "assignments-columns-editing" : ""}`}>
-      <PickerPanel
-        title="学級"
-        compact
-        items={state.classes.map((entry) => ({ id: entry.id, label: entry.label }))}
-        selected={selectedClass.id}
-        onSelect={selectClass}
-      />
+      <ClassPicker selectedClass={selectedClass} onSelectClass={selectClass} />
       <section className="setup-panel lesson-list" aria-labelledby="lesson-list-title">
         <div className="lesson-list-head">
           <h2 id="lesson-list-title">{selectedClass.label || "学級未選択"}</h2>

@@ -1,6 +1,8 @@
 // The left panel of a tab: one button per class or teacher; the chosen one is pressed.
 
 import { useId } from "react";
+import { useAppState } from "../../../app/state/AppStateProvider";
+import type { GradeClass } from "../../../model";
 
 interface PickerPanelProps {
   title: string;
@@ -26,5 +28,24 @@ export function PickerPanel({ title, items, selected, onSelect, compact = false 
         ))}
       </ul>
     </section>
+  );
+}
+
+/** The tabs that show one class at a time: the class shown and how another is chosen. */
+export interface ClassChoiceProps {
+  selectedClass: GradeClass;
+  onSelectClass(id: string): void;
+}
+
+export function ClassPicker({ selectedClass, onSelectClass }: ClassChoiceProps) {
+  const { classes } = useAppState();
+  return (
+    <PickerPanel
+      title="学級"
+      compact
+      items={classes.map((entry) => ({ id: entry.id, label: entry.label }))}
+      selected={selectedClass.id}
+      onSelect={onSelectClass}
+    />
   );
 }

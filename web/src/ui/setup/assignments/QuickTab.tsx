@@ -5,16 +5,10 @@
 import { useMemo } from "react";
 import { assignFromProgram, programOf, programRows } from "../../../app/setup/programComparison";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
-import type { GradeClass } from "../../../model";
-import { PickerPanel } from "./PickerPanel";
+import { ClassPicker, type ClassChoiceProps } from "./PickerPanel";
 import { TeacherChoice } from "./TeacherChoice";
 
-interface QuickTabProps {
-  selectedClass: GradeClass;
-  onSelectClass(id: string): void;
-}
-
-export function QuickTab({ selectedClass, onSelectClass }: QuickTabProps) {
+export function QuickTab({ selectedClass, onSelectClass }: ClassChoiceProps) {
   const state = useAppState();
   const dispatch = useAppDispatch();
   const program = programOf(state, selectedClass);
@@ -22,13 +16,7 @@ export function QuickTab({ selectedClass, onSelectClass }: QuickTabProps) {
 
   return (
     <div className="assignments-columns">
-      <PickerPanel
-        title="学級"
-        compact
-        items={state.classes.map((entry) => ({ id: entry.id, label: entry.label }))}
-        selected={selectedClass.id}
-        onSelect={onSelectClass}
-      />
+      <ClassPicker selectedClass={selectedClass} onSelectClass={onSelectClass} />
       <section className="setup-panel" aria-labelledby="quick-title">
         <h2 id="quick-title">{selectedClass.label || "学級未選択"}</h2>
         <p className="setup-field-hint">カリキュラムの科目ごとに担当教員をすばやく割り当てられます。</p>
