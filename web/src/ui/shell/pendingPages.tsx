@@ -2,7 +2,7 @@
 // setup pages their place in the setup chain, but offers nothing that does not work.
 // A screen that is built takes its route over in routes.ts and leaves this table.
 
-import { createLazyRoute, Link } from "@tanstack/react-router";
+import { createLazyRoute } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { SetupStepBar } from "../progress/SetupStepBar";
 import { PageFrame } from "./PageFrame";
@@ -70,17 +70,6 @@ const PENDING_PAGES = {
     lead: "HR や実習のように、動かせない授業のコマを先に決めます。ここで決めたコマは、自動で組むときに動きません。決まっているコマを先に入れておくほど、動かす授業が減るので、案が実際の事情に合いやすくなり、計算も速くなります。決めるものが無ければ、そのまま次へ進めます。",
     setup: { previous: "/setup/pullout", next: "/timetable/", nextLabel: "2 組む へ進む →" },
   },
-  "/curriculum/": {
-    title: "教育課程表の書類",
-    lead: (
-      <>
-        学校全体の教育課程表を書類として作り、Excel に書き出せます。教育課程表から時間割の準備データを作るときは、
-        <Link to="/start/curriculum">教育課程表から始める</Link>へ。
-      </>
-    ),
-  },
-  "/curriculum/new": { title: "書類を新しく作る" },
-  "/curriculum/$id": { title: "教育課程表" },
   "/start/curriculum": {
     title: "教育課程表から始める",
     lead: "自分の学校の教育課程表（PDF や紙の写真）を、ふだん使っている AI に読ませて、時間割の準備データを作ります。教員は仮の名前（「国語1」など）で作るので、名簿が無くても試せます。",
