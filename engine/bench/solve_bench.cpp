@@ -1,40 +1,23 @@
-// Speed of the whole tt_solve (reading, search, check, writing) on two
+// Speed of the whole tt_solve (reading, search, check, writing) on three
 // committed problems: the sample school (24 classes, 720 periods, converted
-// from data/sample-store.json with improveSteps = 350 × 720 sessions) and a
-// generated school of 36 classes and 1092 periods (make-large-problem.mjs),
-// the latter with the seeds 1 to 5. The counters show that each run places
-// every period without a violation.
+// from data/sample-store.json with improveSteps = 350 × 720 sessions), a
+// generated school of 36 classes and 1092 periods (make-large-problem.mjs)
+// with the seeds 1 to 5, and a generated school of 40 classes split into 300
+// student groups with 1978 periods whose grade-wide and elective lessons
+// touch up to 136 resources (make-split-problem.mjs) with the seeds 1 to 3.
+// The counters show that each run places every period without a violation.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_data.hpp"
 #include "json/json.hpp"
 #include "solve/search.hpp"
 
 namespace {
 
-const std::string data = SOLNEA_BENCH_DATA;
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return in ? text.str() : std::string();
-}
-
-// The problem text with options.seed replaced (seed 0: as committed).
-std::string problem_text(const std::string& path, int64_t seed) {
-  const std::string text = read_file(path);
-  if (seed == 0 || text.empty()) return text;
-  tt::json::Parsed parsed = tt::json::parse(text);
-  parsed.value["options"]["seed"] = seed;
-  return tt::json::dump(parsed.value);
-}
-
 void BM_Solve(benchmark::State& state, const std::string& file) {
-  const std::string problem = problem_text(data + "/" + file, state.range(0));
+  const std::string problem = tt::bench::problem_text(file, state.range(0));
   if (problem.empty()) {
     state.SkipWithError((file + " cannot be read").c_str());
     return;
@@ -60,6 +43,10 @@ BENCHMARK_CAPTURE(BM_Solve, sample_school, std::string("sample-problem.json"))
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Solve, large_school_seed, std::string("large-problem.json"))
     ->DenseRange(1, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, split_school_seed, std::string("split-problem.json"))
+    ->DenseRange(1, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -17,7 +17,7 @@ import { loadEngine } from '../../scripts/engine-wasm.mjs';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const native = path.join(root, 'build/bin/solnea-engine');
 const runs = Number(process.argv[2] ?? 5);
-const problems = ['sample-problem.json', 'large-problem.json'];
+const problems = ['sample-problem.json', 'large-problem.json', 'split-problem.json'];
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

@@ -25,6 +25,12 @@ namespace tt::solve {
 // ('solve.cpp').
 SolveResult solve(const Problem& problem);
 
+class Search;
+
+// The phases of a solve before the improvement: pull-outs dropped,
+// construction, insertion, pull-out repair and placement ('solve.cpp').
+void placement_phases(Search& search, const Options& options);
+
 // One entry per unplaced occurrence, with its reason ('unplaced.cpp').
 std::vector<Unplaced> explain_unplaced(const State& state);
 

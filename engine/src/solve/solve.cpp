@@ -7,11 +7,10 @@
 #include "solve/solver.hpp"
 
 namespace tt::solve {
-namespace {
 
 // Every phase leaves an empty undo log: nothing of one phase can be undone by
 // the next.
-void run_phases(Search& search, const Options& options) {
+void placement_phases(Search& search, const Options& options) {
   [[maybe_unused]] const State& state = search.state();
   const bool pulls = search.has_pulls();
   if (pulls) search.drop_uncovered_pullouts();
@@ -24,9 +23,15 @@ void run_phases(Search& search, const Options& options) {
     search.place_pullouts();
     assert(state.mark() == 0);
   }
+}
+
+namespace {
+
+void run_phases(Search& search, const Options& options) {
+  placement_phases(search, options);
   search.improve(options.improve_steps, options.history_length);
-  assert(state.mark() == 0);
-  if (pulls) search.drop_uncovered_pullouts();
+  assert(search.state().mark() == 0);
+  if (search.has_pulls()) search.drop_uncovered_pullouts();
 }
 
 std::vector<Placement> placements_of(const State& state) {
