@@ -1,12 +1,14 @@
 // The terms of the objective, each measured on the one thing it depends on:
-// a resource's row of cells, a group's daily loads or an event's starts.
+// a resource's cells on one day, its daily loads or prefer counters over the
+// week, a group's daily loads or an event's starts.
 //
-// The row walks allocate nothing: a day has at most 128 periods, so the
+// The day walks allocate nothing: a day has at most 128 periods, so the
 // lessons met on one day fit fixed arrays on the stack.
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
+#include <vector>
 
 #include "solve/solver.hpp"
 #include "solve/wrapping.hpp"
@@ -19,39 +21,13 @@ void for_each_rule(RuleSet rules, F&& f) {
   for (; rules != 0; rules &= rules - 1) f(std::countr_zero(rules));
 }
 
-void teacher_terms(const Instance& in, int32_t r, std::span<const int32_t> row, PerTerm& out) {
-  int64_t sum = 0, squares = 0;
-  for (int32_t d = 0; d < in.day_count(); ++d) {
-    const std::span<const int32_t> day = row.subspan(in.day_start[d], in.day_periods[d]);
-    int64_t load = 0, run = 0, first = -1, last = -1;
-    for (int64_t i = 0; i < static_cast<int64_t>(day.size()); ++i) {
-      if (day[i] < 0) {
-        run = 0;
-        continue;
-      }
-      if (first < 0) first = i;
-      last = i;
-      ++load;
-      // Each period past the limit within one run adds 1: a run of k
-      // periods adds max(0, k − maxConsecutive) in total.
-      if (++run > static_cast<int64_t>(in.max_consecutive)) ++out[Term::teacher_consecutive];
-    }
-    if (load > 0) out[Term::teacher_gap] += last - first + 1 - load;
-    sum += load;
-    squares += load * load;
-  }
-  out[Term::teacher_day_balance] = imbalance_of_sums(sum, squares, in.available_days[r]);
-}
-
-// One class's week: the per-day walk of its row, and the prefer counters,
-// which add up over the whole week before they count.
-class ClassWeek {
+// One class's day: sameDay, classHole and adjacentAvoid, and the day's
+// prefer counters, which count only once summed over the week.
+class ClassDay {
  public:
-  ClassWeek(const Instance& in, PerTerm& out) : in_(in), out_(out) {}
+  ClassDay(const Instance& in, std::span<int64_t> prefer) : in_(in), prefer_(prefer) {}
 
-  void day(std::span<const int32_t> cells) {
-    met_count_ = 0;
-    subject_count_ = 0;
+  ClassDayCounts walk(std::span<const int32_t> cells) {
     int32_t previous = -1, previous_event = -1;
     int64_t taught = 0, last = -1;
     for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
@@ -60,66 +36,64 @@ class ClassWeek {
         previous = previous_event = -1;
         continue;
       }
-      const int32_t e = in_.occ_event[o];
       ++taught;
       last = i;
-      if (o != previous) meet(o, e);
+      if (o == previous) continue;  // the same session goes on
+      const int32_t e = in_.occ_event[o];
+      meet(o, e);
       if (in_.rule_count > 0 && e != previous_event) block_start(e, previous_event, i);
       previous = o;
       previous_event = e;
     }
-    if (taught > 0) out_[Term::class_hole] += last + 1 - taught;
-  }
-
-  void finish() {
-    for_each_rule(in_.prefer_rules, [&](int i) {
-      out_[Term::adjacent_prefer] += std::max(0, std::min(first_blocks_[i], second_blocks_[i]) - pairs_[i]);
-    });
+    if (taught > 0) out_.hole = last + 1 - taught;
+    return out_;
   }
 
  private:
-  // sameDay: the first time an occurrence is met on the day.
+  // sameDay: the first time an occurrence is met on the day. Each
+  // occurrence's cells are consecutive, so a second meeting happens only
+  // where a scored timetable lets two occurrences claim one cell; the list
+  // of those met is searched only when the subject has been seen before.
+  // Whether it has is first asked of a 64-bit filter of the subjects seen
+  // (bit subject mod 64), which answers "no" for most lessons of a day.
   void meet(int32_t o, int32_t e) {
-    const auto met = std::span(met_).first(met_count_);
-    if (std::find(met.begin(), met.end(), o) != met.end()) return;
     met_[met_count_++] = o;
     if (in_.allow_same_day[e] != 0) return;
     const int32_t subject = in_.event_subject[e];
+    const uint64_t bit = uint64_t{1} << (subject & 63);
     const auto subjects = std::span(subjects_).first(subject_count_);
-    if (std::find(subjects.begin(), subjects.end(), subject) != subjects.end()) {
-      ++out_[Term::same_day];
-    } else {
+    if ((subject_filter_ & bit) == 0 || std::find(subjects.begin(), subjects.end(), subject) == subjects.end()) {
+      subject_filter_ |= bit;
       subjects_[subject_count_++] = subject;
+      return;
     }
+    const auto met = std::span(met_).first(met_count_ - 1);
+    if (std::find(met.begin(), met.end(), o) == met.end()) ++out_.same_day;
   }
 
   // A block of event e starts at day index i; `before` is the event taught
   // in the period before (−1 when free or at the day's start).
   void block_start(int32_t e, int32_t before, int32_t i) {
     const bool lunch_boundary = in_.lunch && static_cast<uint32_t>(i) == *in_.lunch;
+    const PreferCounts<int64_t> counts{prefer_, static_cast<size_t>(in_.rule_count)};
     if (before >= 0 && !lunch_boundary) {
       const RuleSet x = (in_.first_rules[e] & in_.unordered_rules & in_.second_rules[before]) |
                         (in_.second_rules[e] & in_.first_rules[before]);
-      out_[Term::adjacent_avoid] += std::popcount(x & in_.avoid_rules);
-      for_each_rule(x & in_.prefer_rules, [&](int k) { ++pairs_[k]; });
+      out_.avoid += std::popcount(x & in_.avoid_rules);
+      for_each_rule(x & in_.prefer_rules, [&](int k) { ++counts.pairs(k); });
     }
-    for_each_rule(in_.first_rules[e] & in_.prefer_rules, [&](int k) { ++first_blocks_[k]; });
-    for_each_rule(in_.second_rules[e] & in_.prefer_rules, [&](int k) { ++second_blocks_[k]; });
+    for_each_rule(in_.first_rules[e] & in_.prefer_rules, [&](int k) { ++counts.first_blocks(k); });
+    for_each_rule(in_.second_rules[e] & in_.prefer_rules, [&](int k) { ++counts.second_blocks(k); });
   }
 
   const Instance& in_;
-  PerTerm& out_;
+  std::span<int64_t> prefer_;
+  ClassDayCounts out_;
   std::array<int32_t, max_slots> met_;       // occurrences met today
   std::array<int32_t, max_slots> subjects_;  // subjects of today's lessons without allowSameDay
   int32_t met_count_ = 0, subject_count_ = 0;
-  std::array<int32_t, max_rules> pairs_{}, first_blocks_{}, second_blocks_{};
+  uint64_t subject_filter_ = 0;
 };
-
-void class_terms(const Instance& in, std::span<const int32_t> row, PerTerm& out) {
-  ClassWeek week(in, out);
-  for (int32_t d = 0; d < in.day_count(); ++d) week.day(row.subspan(in.day_start[d], in.day_periods[d]));
-  week.finish();
-}
 
 }  // namespace
 
@@ -142,16 +116,82 @@ int64_t days_with_periods(const Instance& in) {
   return std::count_if(in.day_periods.begin(), in.day_periods.end(), [](uint32_t p) { return p > 0; });
 }
 
+TeacherDayCounts teacher_day_metrics(const Instance& in, std::span<const int32_t> cells) {
+  TeacherDayCounts out;
+  int64_t load = 0, run = 0, first = -1, last = -1;
+  for (int64_t i = 0; i < static_cast<int64_t>(cells.size()); ++i) {
+    if (cells[i] < 0) {
+      run = 0;
+      continue;
+    }
+    if (first < 0) first = i;
+    last = i;
+    ++load;
+    // Each period past the limit within one run adds 1: a run of k
+    // periods adds max(0, k − maxConsecutive) in total.
+    if (++run > static_cast<int64_t>(in.max_consecutive)) ++out.consecutive;
+  }
+  if (load > 0) out.gap = last - first + 1 - load;
+  return out;
+}
+
+ClassDayCounts class_day_metrics(const Instance& in, std::span<const int32_t> cells, std::span<int64_t> prefer) {
+  return ClassDay(in, prefer).walk(cells);
+}
+
+int64_t weighted(const TeacherDayCounts& counts, const Weights& weights) {
+  return wrapping_add(wrapping_mul(counts.consecutive, weights[Term::teacher_consecutive]),
+                      wrapping_mul(counts.gap, weights[Term::teacher_gap]));
+}
+
+int64_t weighted(const ClassDayCounts& counts, const Weights& weights) {
+  return wrapping_add(wrapping_add(wrapping_mul(counts.same_day, weights[Term::same_day]),
+                                   wrapping_mul(counts.hole, weights[Term::class_hole])),
+                      wrapping_mul(counts.avoid, weights[Term::adjacent_avoid]));
+}
+
+int64_t teacher_week_metrics(const Instance& in, int32_t r, std::span<const int64_t> loads) {
+  return imbalance(loads, in.available_days[r]);
+}
+
+int64_t class_week_metrics(const Instance& in, std::span<const int64_t> prefer) {
+  if (prefer.empty()) return 0;
+  const PreferCounts<const int64_t> counts{prefer, static_cast<size_t>(in.rule_count)};
+  int64_t out = 0;
+  for_each_rule(in.prefer_rules, [&](int i) {
+    out += std::max<int64_t>(0, std::min(counts.first_blocks(i), counts.second_blocks(i)) - counts.pairs(i));
+  });
+  return out;
+}
+
 PerTerm resource_metrics(const Instance& in, int32_t r, std::span<const int32_t> row) {
   assert(row.size() == static_cast<size_t>(in.slot_count));
   PerTerm out;
+  const auto day_cells = [&](int32_t d) { return row.subspan(in.day_start[d], in.day_periods[d]); };
   switch (in.resource_kind[r]) {
-    case Kind::teacher:
-      teacher_terms(in, r, row, out);
+    case Kind::teacher: {
+      std::vector<int64_t> loads(in.day_count(), 0);
+      for (int32_t d = 0; d < in.day_count(); ++d) {
+        const std::span<const int32_t> cells = day_cells(d);
+        loads[d] = std::count_if(cells.begin(), cells.end(), [](int32_t o) { return o >= 0; });
+        const TeacherDayCounts day = teacher_day_metrics(in, cells);
+        out[Term::teacher_consecutive] += day.consecutive;
+        out[Term::teacher_gap] += day.gap;
+      }
+      out[Term::teacher_day_balance] = teacher_week_metrics(in, r, loads);
       break;
-    case Kind::school_class:
-      class_terms(in, row, out);
+    }
+    case Kind::school_class: {
+      std::vector<int64_t> prefer(prefer_counter_count(in), 0);
+      for (int32_t d = 0; d < in.day_count(); ++d) {
+        const ClassDayCounts day = class_day_metrics(in, day_cells(d), prefer);
+        out[Term::same_day] += day.same_day;
+        out[Term::class_hole] += day.hole;
+        out[Term::adjacent_avoid] += day.avoid;
+      }
+      out[Term::adjacent_prefer] = class_week_metrics(in, prefer);
       break;
+    }
     case Kind::room:
       break;
   }

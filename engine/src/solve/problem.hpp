@@ -56,6 +56,10 @@ struct PerTerm {
   std::array<int64_t, term_count> value{};
   int64_t& operator[](Term t) { return value[static_cast<size_t>(t)]; }
   int64_t operator[](Term t) const { return value[static_cast<size_t>(t)]; }
+  PerTerm& operator+=(const PerTerm& other) {
+    for (size_t i = 0; i < term_count; ++i) value[i] += other.value[i];
+    return *this;
+  }
 };
 
 using Weights = PerTerm;

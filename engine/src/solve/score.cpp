@@ -8,10 +8,6 @@
 namespace tt::solve {
 namespace {
 
-void add(PerTerm& sum, const PerTerm& part) {
-  for (size_t i = 0; i < term_count; ++i) sum.value[i] += part.value[i];
-}
-
 // Occupants of every (resource, slot) cell, r × N + s; −1 for a free cell.
 std::vector<int32_t> cells_of(const Instance& in, std::span<const int32_t> starts) {
   const size_t n = static_cast<size_t>(in.slot_count);
@@ -36,7 +32,7 @@ Tally score_all(const Instance& in, std::span<const int32_t> starts) {
   }
   for (int32_t r = 0; r < in.resource_count(); ++r) {
     const std::span<const int32_t> row = std::span(cells).subspan(r * n, n);
-    add(tally.counts, resource_metrics(in, r, row));
+    tally.counts += resource_metrics(in, r, row);
     if (in.resource_group[r] < 0) continue;
     std::vector<int64_t>& loads = tally.groups[in.resource_group[r]].loads;
     for (int32_t d = 0; d < in.day_count(); ++d) {
@@ -49,7 +45,7 @@ Tally score_all(const Instance& in, std::span<const int32_t> starts) {
     group.excess = imbalance(group.loads, days);
     tally.counts[Term::group_day_balance] += group.excess;
   }
-  for (int32_t e = 0; e < in.event_count(); ++e) add(tally.counts, event_metrics(in, e, starts));
+  for (int32_t e = 0; e < in.event_count(); ++e) tally.counts += event_metrics(in, e, starts);
   for (int32_t o = 0; o < in.occurrence_count(); ++o) {
     if (starts[o] < 0) tally.counts[Term::unplaced] += in.occ_length[o];
   }

@@ -74,8 +74,58 @@ int64_t imbalance_of_sums(int64_t sum, int64_t squares, int64_t n);
 // The number of days that have periods: the n of groupDayBalance.
 int64_t days_with_periods(const Instance& instance);
 
+// A class's prefer counters over a day or the week, for each adjacency rule
+// i (only the prefer rules' entries are used): the blocks of its first-side
+// events at i, those of its second-side events at n + i and the pairs of a
+// first-side block directly followed by a second-side one at 2n + i, with n
+// the rule count. T is int64_t, or const int64_t to read them.
+template <typename T>
+struct PreferCounts {
+  std::span<T> counts;
+  size_t n;
+  T& first_blocks(int i) const { return counts[i]; }
+  T& second_blocks(int i) const { return counts[n + i]; }
+  T& pairs(int i) const { return counts[2 * n + i]; }
+};
+
+// The length of a class's prefer counters: 3 × the rule count, 0 without
+// prefer rules.
+inline size_t prefer_counter_count(const Instance& instance) {
+  return instance.prefer_rules != 0 ? 3 * static_cast<size_t>(instance.rule_count) : 0;
+}
+
+// A resource's terms split by what they depend on, so that a search state
+// can recompute just the days a move changed: the day terms of a teacher
+// (teacherConsecutive, teacherGap) and of a class (sameDay, classHole,
+// adjacentAvoid) from its cells on the day, and the week terms (teacherDayBalance from the daily loads, adjacentPrefer from a
+// class's prefer counters summed over the week). Only the terms of the
+// resource's kind are non-zero; rooms have none.
+
+// The day terms of a teacher and of a class, and their weighted sums.
+struct TeacherDayCounts {
+  int64_t consecutive = 0;  // teacherConsecutive
+  int64_t gap = 0;          // teacherGap
+};
+struct ClassDayCounts {
+  int64_t same_day = 0;  // sameDay
+  int64_t hole = 0;      // classHole
+  int64_t avoid = 0;     // adjacentAvoid
+};
+int64_t weighted(const TeacherDayCounts& counts, const Weights& weights);
+int64_t weighted(const ClassDayCounts& counts, const Weights& weights);
+
+// A teacher's day and a class's day from the resource's cells that day (the
+// occupying occurrence or −1); a class's day adds its prefer counters to
+// `prefer` (prefer_counter_count entries).
+TeacherDayCounts teacher_day_metrics(const Instance& instance, std::span<const int32_t> cells);
+ClassDayCounts class_day_metrics(const Instance& instance, std::span<const int32_t> cells, std::span<int64_t> prefer);
+// teacherDayBalance of teacher r from its loads per day.
+int64_t teacher_week_metrics(const Instance& instance, int32_t r, std::span<const int64_t> loads);
+// adjacentPrefer of a class from its prefer counters summed over the week.
+int64_t class_week_metrics(const Instance& instance, std::span<const int64_t> prefer);
+
 // Counts of the terms of resource r from its row of N cells (the occupying
-// occurrence or −1); only the terms of the resource's kind are non-zero.
+// occurrence or −1): the day terms of every day and the week terms.
 PerTerm resource_metrics(const Instance& instance, int32_t r, std::span<const int32_t> row);
 
 // Counts of the event terms of e under the given starts (−1: unplaced).

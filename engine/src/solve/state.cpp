@@ -1,6 +1,7 @@
 // The search state's changes: the primitive apply, the logged changes, the
 // undo log, snapshots, and the state a search starts from.
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "solve/state.hpp"
@@ -12,42 +13,64 @@ State::State(const Instance& in)
     : in_(&in),
       slots_(static_cast<size_t>(in.slot_count)),
       days_(in.day_count()),
+      day_shift_(std::bit_width(static_cast<uint32_t>(std::max(days_, 1) - 1))),
       group_days_(days_with_periods(in)),
       starts_(in.occurrence_count(), -1),
       cells_(static_cast<size_t>(in.resource_count()) * slots_, -1),
       free_(in.available),
       static_free_(in.available),
       group_day_load_(static_cast<size_t>(in.group_count()) * days_, 0),
+      day_load_(static_cast<size_t>(in.resource_count()) << day_shift_, 0),
       unplaced_periods_(in.required_periods),
+      day_cost_(static_cast<size_t>(in.resource_count()) << day_shift_, 0),
       resource_cost_(in.resource_count(), 0),
       group_cost_(in.group_count(), 0),
       event_cost_(in.event_count(), 0),
+      prefer_stride_(prefer_counter_count(in)),
+      prefer_((static_cast<size_t>(in.resource_count()) << day_shift_) * prefer_stride_, 0),
+      dirty_days_(static_cast<size_t>(in.resource_count()) << day_shift_),
       dirty_resources_(in.resource_count()),
       dirty_groups_(in.group_count()),
-      dirty_events_(in.event_count()) {
+      dirty_events_(in.event_count()),
+      noted_{std::vector<uint32_t>(in.occurrence_count(), 0)} {
   log_.reserve(64);
 }
 
-void State::apply(int32_t o, int32_t start, bool add) {
+void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
   const Instance& in = *in_;
   const int32_t e = in.occ_event[o];
   const uint32_t length = in.occ_length[o];
-  const SlotSet covered = SlotSet::range(start, length);
-  const int64_t load = add ? length : -static_cast<int64_t>(length);
   assert(add ? starts_[o] < 0 : starts_[o] == start);
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
+  const SlotSet covered = SlotSet::range(start, length);
+  const int64_t load = add ? length : -static_cast<int64_t>(length);
+  const int32_t occupant = add ? o : -1;
+  const int32_t days = days_, day = in.slot_day[start];
+  int32_t* const cells = cells_.data() + start;
   for (int32_t r : in.event_resources(e)) {
-    std::fill_n(cells_.begin() + static_cast<ptrdiff_t>(index(r, start)), length, add ? o : -1);
+    int32_t* const taken = cells + static_cast<size_t>(r) * slots_;
+    for (uint32_t k = 0; k < length; ++k) taken[k] = occupant;
     free_[r] = add ? free_[r].without(covered) : free_[r] | (covered & in.available[r]);
-    dirty_resources_.add(r);
+    const Kind kind = in.resource_kind[r];
+    if (kind == Kind::room) continue;
+    const int32_t r_day = resource_day(r, day);
+    if (kind == Kind::school_class) {
+      if (!mark_dirty) continue;
+      dirty_days_.add(r_day);
+      if (prefer_stride_ > 0) dirty_resources_.add(r);
+      continue;
+    }
+    day_load_[r_day] += load;
     const int32_t g = in.resource_group[r];
-    if (g < 0) continue;
-    group_day_load_[g * days_ + in.slot_day[start]] += load;
-    dirty_groups_.add(g);
+    if (g >= 0) group_day_load_[g * days + day] += load;
+    if (!mark_dirty) continue;
+    dirty_days_.add(r_day);
+    dirty_resources_.add(r);
+    if (g >= 0) dirty_groups_.add(g);
   }
   starts_[o] = add ? start : -1;
   unplaced_periods_ -= load;
-  dirty_events_.add(e);
+  if (mark_dirty) dirty_events_.add(e);
 }
 
 void State::place(int32_t o, int32_t start) {
@@ -63,15 +86,18 @@ void State::remove(int32_t o) {
 
 void State::undo_to(size_t mark) {
   assert(mark <= log_.size());
+  while (!clean_marks_.empty() && clean_marks_.back().mark > mark) clean_marks_.pop_back();
+  // Back to a mark where cost() ran, the cached values of that mark come
+  // back whole, so the changes taken back need not mark anything dirty.
+  const bool clean = !clean_marks_.empty() && clean_marks_.back().mark == mark;
   while (log_.size() > mark) {
     const Change change = log_.back();
     log_.pop_back();
-    apply(change.occurrence, change.start, !change.added);
+    apply(change.occurrence, change.start, !change.added, !clean);
   }
-  while (!clean_marks_.empty() && clean_marks_.back().mark > mark) clean_marks_.pop_back();
   if (clean_marks_.empty()) {
     part_log_.clear();
-  } else if (clean_marks_.back().mark == mark) {
+  } else if (clean) {
     restore_parts(clean_marks_.back());
   }
 }

@@ -11,19 +11,29 @@
 //     and conflicts read a few cells of each of an event's resources;
 //   - free_ and static_free_ hold one 128-bit set per resource, so a start set
 //     is a handful of AND and shift operations over an event's resources;
-//   - group_day_load_ is group-major (g × days + d) for the same reason;
-//   - each cost part (per resource, group, event) is cached with a dirty
-//     flag and a list of the dirty indices, so cost() recomputes exactly the
-//     parts touched since it last ran;
-//   - the marks at which cost() ran are kept with the parts' values before
-//     each later refresh, so a tried move undone to such a mark puts the
-//     parts back instead of recomputing them on the next cost();
+//   - group_day_load_ is group-major (g × days + d) for the same reason,
+//     and so are the per-resource-day vectors (day_load_, the day parts),
+//     with a day count rounded up to a power of two so that an index is
+//     taken apart into resource and day with a shift and a mask;
+//   - each cost part is cached with a dirty flag and a list of the dirty
+//     indices, so cost() recomputes exactly the parts touched since it last
+//     ran. A resource's part is split by day (the terms of its
+//     cells that day, and a class's prefer counters of the day) plus one
+//     part for the terms of its whole week (balance from the daily loads,
+//     adjacentPrefer from the prefer counters), because a move changes one
+//     or two days of each resource it touches and a day is a fraction of the
+//     row; rooms take part in no term and are never marked;
+//   - the marks at which cost() ran are kept with the cached values before
+//     each later refresh, so a tried move undone to such a mark puts them
+//     back instead of recomputing them on the next cost();
 //   - the undo log is a vector of 12-byte records; commit only clears it, so
 //     after the first moves it no longer allocates.
 // No member allocates per move: the dirty lists are reserved at their full
 // size and conflicts() fills a vector the caller keeps.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -135,34 +145,40 @@ class State {
     bool operator==(const Change&) const = default;
   };
 
-  // Indices whose cost part is stale, each listed once.
+  // Indices whose cost part is stale, each listed once. The list has room
+  // for every index, so adding never allocates; the flags are words rather
+  // than bytes, whose stores the compiler must assume to alias every other
+  // member.
   struct DirtyList {
     std::vector<int32_t> list;
-    std::vector<uint8_t> listed;
-    explicit DirtyList(size_t size) : listed(size, 0) { list.reserve(size); }
+    std::vector<uint32_t> listed;
+    size_t count = 0;
+    explicit DirtyList(size_t size) : list(size), listed(size, 0) {}
     void add(int32_t i) {
       if (listed[i] != 0) return;
       listed[i] = 1;
-      list.push_back(i);
+      list[count++] = i;
     }
     int32_t pop() {  // the last added, or −1
-      if (list.empty()) return -1;
-      const int32_t i = list.back();
-      list.pop_back();
+      if (count == 0) return -1;
+      const int32_t i = list[--count];
       listed[i] = 0;
       return i;
     }
     void clear() {
-      for (int32_t i : list) listed[i] = 0;
-      list.clear();
+      while (count > 0) listed[list[--count]] = 0;
     }
-    bool operator==(const DirtyList&) const = default;
+    bool empty() const { return count == 0; }
+    bool operator==(const DirtyList& other) const {
+      return listed == other.listed && std::equal(list.begin(), list.begin() + count, other.list.begin(),
+                                                   other.list.begin() + other.count);
+    }
   };
 
-  // One of the cached cost parts' vectors.
+  // One of the vectors of cached values: cost parts or prefer counters.
   using Parts = std::vector<int64_t> State::*;
 
-  // A part's value before a refresh.
+  // A cached value before a refresh.
   struct PartChange {
     Parts parts;
     int32_t index;
@@ -170,17 +186,22 @@ class State {
     bool operator==(const PartChange&) const = default;
   };
 
-  // A mark at which no part was dirty, and the length of the part log then.
+  // A mark at which no part was dirty, the length of the part log and the
+  // cached total then.
   struct CleanMark {
     size_t mark;
     size_t part_changes;
+    int64_t cost;
     bool operator==(const CleanMark&) const = default;
   };
 
   size_t index(int32_t r, int32_t s) const { return static_cast<size_t>(r) * slots_ + s; }
+  // The index of resource r's day d in the per-resource-day vectors.
+  int32_t resource_day(int32_t r, int32_t d) const { return (r << day_shift_) | d; }
 
-  // The unlogged change behind every other one ('state.cpp').
-  void apply(int32_t o, int32_t start, bool add);
+  // The unlogged change behind every other one ('state.cpp'); without
+  // mark_dirty it leaves the cost parts to the caller.
+  void apply(int32_t o, int32_t start, bool add, bool mark_dirty = true);
   // The slots in every set[r] of o's event's resources ('state_starts.cpp').
   SlotSet common(int32_t o, const std::vector<SlotSet>& sets) const;
   // Starts at which o lies within one day on the given cells.
@@ -188,8 +209,23 @@ class State {
   // The slots where source k of pull p is covered ('state_pullout.cpp').
   SlotSet covered_cells(int32_t p, int32_t k) const;
   // ---- The cached parts ('state_cost.cpp') ----
+  // Sets a cost part and the total.
   void refresh(Parts parts, int32_t i, int64_t value);
-  void set_part(int64_t& part, int64_t value);
+  // Sets a cached value that is not itself a cost part.
+  void keep(Parts values, int32_t i, int64_t value);
+  // Logs the value before a refresh while a clean mark may be undone to.
+  void log_part(Parts parts, int32_t i);
+  // The class day refreshed last within one cost(), and its values.
+  struct DayMemo {
+    std::span<const int32_t> cells;
+    int64_t part = 0;
+    std::array<int64_t, 3 * max_rules> prefer;
+  };
+  // The day part of resource day i, with a class's prefer counters of the
+  // day.
+  void refresh_day(int32_t i, DayMemo& memo);
+  // The week part of resource r.
+  int64_t week_part(int32_t r) const;
   // Back to the parts at a clean mark, once the changes after it are undone.
   void restore_parts(const CleanMark& clean);
   // Drops the part log after unlogged changes; the present state becomes the
@@ -202,6 +238,7 @@ class State {
   const Instance* in_;
   size_t slots_;  // N, the length of a row
   int32_t days_;
+  int day_shift_;  // log2 of days_ rounded up: r and d are taken apart by shifts
   int64_t group_days_;  // days with periods: the n of groupDayBalance
 
   std::vector<int32_t> starts_;       // per occurrence
@@ -209,17 +246,34 @@ class State {
   std::vector<SlotSet> free_;         // per resource
   std::vector<SlotSet> static_free_;  // per resource, set by initial_state
   std::vector<int64_t> group_day_load_;  // g × days + d
+  std::vector<int64_t> day_load_;        // per resource day: periods a teacher teaches
   int64_t unplaced_periods_;
 
   int64_t cached_cost_ = 0;  // Σ of the parts below as last computed
-  std::vector<int64_t> resource_cost_, group_cost_, event_cost_;
-  DirtyList dirty_resources_, dirty_groups_, dirty_events_;
+  // Parts: per resource day, per resource (its week terms), per group, per
+  // event.
+  std::vector<int64_t> day_cost_, resource_cost_, group_cost_, event_cost_;
+  // A class's prefer counters per day, prefer_stride_ (3 × rules, or 0
+  // without prefer rules) entries from resource_day(r, d) × prefer_stride_.
+  size_t prefer_stride_;
+  std::vector<int64_t> prefer_;
+  DirtyList dirty_days_, dirty_resources_, dirty_groups_, dirty_events_;
   // Ascending marks of the present log, and the parts refreshed since the
   // first of them, oldest first (empty without a clean mark).
   std::vector<CleanMark> clean_marks_;
   std::vector<PartChange> part_log_;
 
   std::vector<Change> log_;
+
+  // Scratch of conflicts(): per occurrence, the stamp of the last call that
+  // listed it. Not part of the timetable, so every two states compare equal
+  // in it.
+  struct Stamps {
+    std::vector<uint32_t> stamp;
+    uint32_t call = 0;
+    bool operator==(const Stamps&) const { return true; }
+  };
+  mutable Stamps noted_;
 };
 
 // The state a search starts from: the fixed occurrences that fit (a later

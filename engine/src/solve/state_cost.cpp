@@ -1,10 +1,13 @@
 // The search state's objective, kept incrementally.
 //
-// The cached total is the sum of one part per resource, group and event. A
-// change marks the parts it touches dirty; cost() recomputes just those and
-// adds each difference to the total. An undone change marks the same parts
-// dirty again, so the caches follow the timetable in both directions; undone
-// back to a mark where cost() ran, the logged values are put back instead.
+// The cached total is the sum of one part per resource and day, per resource
+// (its week terms), per group and per event. A change marks the parts it
+// touches dirty; cost() recomputes just those and adds each difference to the
+// total. An undone change marks the same parts dirty again, so the caches
+// follow the timetable in both directions; undone back to a mark where cost()
+// ran, the logged values and the total of that mark are put back instead.
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "solve/solver.hpp"
@@ -13,24 +16,32 @@
 
 namespace tt::solve {
 
-void State::set_part(int64_t& part, int64_t value) {
-  cached_cost_ = wrapping_add(cached_cost_, wrapping_sub(value, part));
-  part = value;
+void State::log_part(Parts parts, int32_t i) {
+  if (!clean_marks_.empty()) part_log_.push_back({parts, i, (this->*parts)[i]});
 }
 
 void State::refresh(Parts parts, int32_t i, int64_t value) {
   int64_t& part = (this->*parts)[i];
   if (part == value) return;
-  if (!clean_marks_.empty()) part_log_.push_back({parts, i, part});
-  set_part(part, value);
+  log_part(parts, i);
+  cached_cost_ = wrapping_add(cached_cost_, wrapping_sub(value, part));
+  part = value;
+}
+
+void State::keep(Parts values, int32_t i, int64_t value) {
+  if ((this->*values)[i] == value) return;
+  log_part(values, i);
+  (this->*values)[i] = value;
 }
 
 void State::restore_parts(const CleanMark& clean) {
   while (part_log_.size() > clean.part_changes) {
     const PartChange change = part_log_.back();
     part_log_.pop_back();
-    set_part((this->*change.parts)[change.index], change.before);
+    (this->*change.parts)[change.index] = change.before;
   }
+  cached_cost_ = clean.cost;
+  dirty_days_.clear();
   dirty_resources_.clear();
   dirty_groups_.clear();
   dirty_events_.clear();
@@ -39,16 +50,54 @@ void State::restore_parts(const CleanMark& clean) {
 void State::forget_parts() {
   part_log_.clear();
   clean_marks_.clear();
-  if (dirty_resources_.list.empty() && dirty_groups_.list.empty() && dirty_events_.list.empty()) {
-    clean_marks_.push_back({log_.size(), 0});
+  if (dirty_days_.empty() && dirty_resources_.empty() && dirty_groups_.empty() && dirty_events_.empty()) {
+    clean_marks_.push_back({log_.size(), 0, cached_cost_});
   }
+}
+
+void State::refresh_day(int32_t i, DayMemo& memo) {
+  const Instance& in = *in_;
+  const int32_t r = i >> day_shift_, d = i & ((1 << day_shift_) - 1);
+  const std::span<const int32_t> cells = row(r).subspan(in.day_start[d], in.day_periods[d]);
+  if (in.resource_kind[r] == Kind::teacher) {
+    refresh(&State::day_cost_, i, weighted(teacher_day_metrics(in, cells), in.weights));
+    return;
+  }
+  assert(in.resource_kind[r] == Kind::school_class);
+  const std::span<int64_t> prefer = std::span(memo.prefer).first(prefer_stride_);
+  // A class day whose cells equal those of the class day refreshed before
+  // it has its values: the groups of one class often share a whole day.
+  if (memo.cells.empty() || !std::ranges::equal(cells, memo.cells)) {
+    std::fill(prefer.begin(), prefer.end(), 0);
+    memo.part = weighted(class_day_metrics(in, cells, prefer), in.weights);
+    memo.cells = cells;
+  }
+  refresh(&State::day_cost_, i, memo.part);
+  for (size_t k = 0; k < prefer_stride_; ++k) {
+    keep(&State::prefer_, static_cast<int32_t>(i * prefer_stride_ + k), prefer[k]);
+  }
+}
+
+int64_t State::week_part(int32_t r) const {
+  const Instance& in = *in_;
+  if (in.resource_kind[r] == Kind::teacher) {
+    const auto loads = std::span(day_load_).subspan(resource_day(r, 0), days_);
+    return wrapping_mul(teacher_week_metrics(in, r, loads), in.weights[Term::teacher_day_balance]);
+  }
+  assert(in.resource_kind[r] == Kind::school_class && prefer_stride_ > 0);
+  std::array<int64_t, 3 * max_rules> counters{};
+  const std::span<int64_t> week = std::span(counters).first(prefer_stride_);
+  const auto days = std::span(prefer_).subspan(resource_day(r, 0) * prefer_stride_,
+                                               static_cast<size_t>(days_) * prefer_stride_);
+  for (size_t k = 0; k < days.size(); ++k) week[k % prefer_stride_] += days[k];
+  return wrapping_mul(class_week_metrics(in, week), in.weights[Term::adjacent_prefer]);
 }
 
 int64_t State::cost() {
   const Instance& in = *in_;
-  for (int32_t r; (r = dirty_resources_.pop()) >= 0;) {
-    refresh(&State::resource_cost_, r, weighted(resource_metrics(in, r, row(r)), in.weights));
-  }
+  DayMemo memo;
+  for (int32_t i; (i = dirty_days_.pop()) >= 0;) refresh_day(i, memo);
+  for (int32_t r; (r = dirty_resources_.pop()) >= 0;) refresh(&State::resource_cost_, r, week_part(r));
   for (int32_t g; (g = dirty_groups_.pop()) >= 0;) {
     const auto loads = std::span(group_day_load_).subspan(static_cast<size_t>(g) * days_, days_);
     refresh(&State::group_cost_, g, wrapping_mul(imbalance(loads, group_days_), in.weights[Term::group_day_balance]));
@@ -57,7 +106,7 @@ int64_t State::cost() {
     refresh(&State::event_cost_, e, weighted(event_metrics(in, e, starts_), in.weights));
   }
   if (clean_marks_.empty() || clean_marks_.back().mark != log_.size())
-    clean_marks_.push_back({log_.size(), part_log_.size()});
+    clean_marks_.push_back({log_.size(), part_log_.size(), cached_cost_});
   int64_t total = wrapping_add(cached_cost_, wrapping_mul(in.weights[Term::unplaced], unplaced_periods_));
   if (!in.pulls.empty()) total = wrapping_add(total, wrapping_mul(pullout_penalty, pullout_violations()));
   assert(total == cost_from_scratch());

@@ -37,8 +37,17 @@ void State::conflicts(int32_t o, int32_t start, std::vector<int32_t>& out) const
   const uint32_t length = in.occ_length[o];
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
   out.clear();
-  const auto note = [&out](int32_t x) {
-    if (std::find(out.begin(), out.end(), x) == out.end()) out.push_back(x);
+  // A lesson of many resources meets the same occupants in many rows: each
+  // is listed once, told apart by the call's stamp rather than by a search
+  // of the list.
+  if (++noted_.call == 0) {
+    std::fill(noted_.stamp.begin(), noted_.stamp.end(), 0);
+    noted_.call = 1;
+  }
+  const auto note = [&out, this](int32_t x) {
+    if (noted_.stamp[x] == noted_.call) return;
+    noted_.stamp[x] = noted_.call;
+    out.push_back(x);
   };
   for (int32_t r : in.event_resources(e)) {
     for (int32_t s = start; s < start + static_cast<int32_t>(length); ++s) {
