@@ -162,7 +162,8 @@ class Compiler {
       }
       in_.event_resource_begin.push_back(static_cast<int32_t>(in_.event_resource_list.size()));
       const std::string key = ev.subject ? "s:" + *ev.subject : "e:" + ev.id;
-      in_.event_subject.push_back(subject_index.emplace(key, static_cast<int32_t>(subject_index.size())).first->second);
+      const int32_t subject = subject_index.emplace(key, static_cast<int32_t>(subject_index.size())).first->second;
+      in_.event_subject.push_back(subject);
       in_.allow_same_day.push_back(ev.allow_same_day ? 1 : 0);
       for (size_t k = 0; k < ev.sessions.size(); ++k) {
         if (ev.sessions[k] == 0) {
@@ -172,6 +173,7 @@ class Compiler {
         in_.occ_event.push_back(e);
         in_.occ_session.push_back(static_cast<int32_t>(k));
         in_.occ_length.push_back(ev.sessions[k]);
+        in_.occ_same_day_subject.push_back(ev.allow_same_day ? -1 : subject);
         in_.required_periods += ev.sessions[k];
       }
       in_.event_occurrence_begin.push_back(in_.occurrence_count());

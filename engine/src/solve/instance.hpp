@@ -91,6 +91,9 @@ struct Instance {
   std::vector<int32_t> occ_event;
   std::vector<int32_t> occ_session;
   std::vector<uint32_t> occ_length;
+  // Its event's subject key, or −1 when the event has allowSameDay: what
+  // sameDay asks of every lesson of a class's day, in one read.
+  std::vector<int32_t> occ_same_day_subject;
   std::vector<int32_t> fixed_start;    // −1 or the start of a fixed placement
   std::vector<int32_t> initial_start;  // −1 or the start of a non-fixed placement
 

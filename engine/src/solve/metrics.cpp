@@ -21,79 +21,22 @@ void for_each_rule(RuleSet rules, F&& f) {
   for (; rules != 0; rules &= rules - 1) f(std::countr_zero(rules));
 }
 
-// One class's day: sameDay, classHole and adjacentAvoid, and the day's
-// prefer counters, which count only once summed over the week.
-class ClassDay {
- public:
-  ClassDay(const Instance& in, std::span<int64_t> prefer) : in_(in), prefer_(prefer) {}
-
-  ClassDayCounts walk(std::span<const int32_t> cells) {
-    int32_t previous = -1, previous_event = -1;
-    int64_t taught = 0, last = -1;
-    for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
-      const int32_t o = cells[i];
-      if (o < 0) {
-        previous = previous_event = -1;
-        continue;
-      }
-      ++taught;
-      last = i;
-      if (o == previous) continue;  // the same session goes on
-      const int32_t e = in_.occ_event[o];
-      meet(o, e);
-      if (in_.rule_count > 0 && e != previous_event) block_start(e, previous_event, i);
-      previous = o;
-      previous_event = e;
-    }
-    if (taught > 0) out_.hole = last + 1 - taught;
-    return out_;
+// adjacentAvoid and the prefer counters at the start of a block of event e
+// at day index i of a class; `before` is the event taught in the period
+// before (−1 when free or at the day's start).
+void block_start(const Instance& in, int32_t e, int32_t before, int32_t i, ClassDayCounts& out,
+                 std::span<int64_t> prefer) {
+  const bool lunch_boundary = in.lunch && static_cast<uint32_t>(i) == *in.lunch;
+  const PreferCounts<int64_t> counts{prefer, static_cast<size_t>(in.rule_count)};
+  if (before >= 0 && !lunch_boundary) {
+    const RuleSet x = (in.first_rules[e] & in.unordered_rules & in.second_rules[before]) |
+                      (in.second_rules[e] & in.first_rules[before]);
+    out.avoid += std::popcount(x & in.avoid_rules);
+    for_each_rule(x & in.prefer_rules, [&](int k) { ++counts.pairs(k); });
   }
-
- private:
-  // sameDay: the first time an occurrence is met on the day. Each
-  // occurrence's cells are consecutive, so a second meeting happens only
-  // where a scored timetable lets two occurrences claim one cell; the list
-  // of those met is searched only when the subject has been seen before.
-  // Whether it has is first asked of a 64-bit filter of the subjects seen
-  // (bit subject mod 64), which answers "no" for most lessons of a day.
-  void meet(int32_t o, int32_t e) {
-    met_[met_count_++] = o;
-    if (in_.allow_same_day[e] != 0) return;
-    const int32_t subject = in_.event_subject[e];
-    const uint64_t bit = uint64_t{1} << (subject & 63);
-    const auto subjects = std::span(subjects_).first(subject_count_);
-    if ((subject_filter_ & bit) == 0 || std::find(subjects.begin(), subjects.end(), subject) == subjects.end()) {
-      subject_filter_ |= bit;
-      subjects_[subject_count_++] = subject;
-      return;
-    }
-    const auto met = std::span(met_).first(met_count_ - 1);
-    if (std::find(met.begin(), met.end(), o) == met.end()) ++out_.same_day;
-  }
-
-  // A block of event e starts at day index i; `before` is the event taught
-  // in the period before (−1 when free or at the day's start).
-  void block_start(int32_t e, int32_t before, int32_t i) {
-    const bool lunch_boundary = in_.lunch && static_cast<uint32_t>(i) == *in_.lunch;
-    const PreferCounts<int64_t> counts{prefer_, static_cast<size_t>(in_.rule_count)};
-    if (before >= 0 && !lunch_boundary) {
-      const RuleSet x = (in_.first_rules[e] & in_.unordered_rules & in_.second_rules[before]) |
-                        (in_.second_rules[e] & in_.first_rules[before]);
-      out_.avoid += std::popcount(x & in_.avoid_rules);
-      for_each_rule(x & in_.prefer_rules, [&](int k) { ++counts.pairs(k); });
-    }
-    for_each_rule(in_.first_rules[e] & in_.prefer_rules, [&](int k) { ++counts.first_blocks(k); });
-    for_each_rule(in_.second_rules[e] & in_.prefer_rules, [&](int k) { ++counts.second_blocks(k); });
-  }
-
-  const Instance& in_;
-  std::span<int64_t> prefer_;
-  ClassDayCounts out_;
-  std::array<int32_t, max_slots> met_;       // occurrences met today
-  std::array<int32_t, max_slots> subjects_;  // subjects of today's lessons without allowSameDay
-  int32_t met_count_ = 0, subject_count_ = 0;
-  uint64_t subject_filter_ = 0;
-};
+  for_each_rule(in.first_rules[e] & in.prefer_rules, [&](int k) { ++counts.first_blocks(k); });
+  for_each_rule(in.second_rules[e] & in.prefer_rules, [&](int k) { ++counts.second_blocks(k); });
+}
 
 }  // namespace
 
@@ -136,7 +79,49 @@ TeacherDayCounts teacher_day_metrics(const Instance& in, std::span<const int32_t
 }
 
 ClassDayCounts class_day_metrics(const Instance& in, std::span<const int32_t> cells, std::span<int64_t> prefer) {
-  return ClassDay(in, prefer).walk(cells);
+  ClassDayCounts out;
+  const bool rules = in.rule_count > 0;
+  // Subjects of the day's lessons without allowSameDay, and a 64-bit filter
+  // of them (bit subject mod 64) that answers "not seen" for most lessons
+  // without a search of the list.
+  std::array<int32_t, max_slots> subjects;
+  int32_t subject_count = 0;
+  uint64_t filter = 0;
+  int32_t previous = -1, previous_event = -1;
+  int64_t taught = 0, last = -1;
+  for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
+    const int32_t o = cells[i];
+    if (o < 0) {
+      previous = previous_event = -1;
+      continue;
+    }
+    ++taught;
+    last = i;
+    if (o == previous) continue;  // the same session goes on
+    previous = o;
+    // sameDay counts a session the first time it is met on the day, when a
+    // lesson of the same subject came before. A session's cells are
+    // consecutive, so it can be met twice only where a scored timetable lets
+    // two sessions claim one cell: the earlier cells are searched for it
+    // only when its subject has been seen.
+    const int32_t subject = in.occ_same_day_subject[o];
+    if (subject >= 0) {
+      const uint64_t bit = uint64_t{1} << (subject & 63);
+      const auto seen = std::span(subjects).first(subject_count);
+      if ((filter & bit) == 0 || std::find(seen.begin(), seen.end(), subject) == seen.end()) {
+        filter |= bit;
+        subjects[subject_count++] = subject;
+      } else if (std::find(cells.begin(), cells.begin() + i, o) == cells.begin() + i) {
+        ++out.same_day;
+      }
+    }
+    if (!rules) continue;
+    const int32_t e = in.occ_event[o];
+    if (e != previous_event) block_start(in, e, previous_event, i, out, prefer);
+    previous_event = e;
+  }
+  if (taught > 0) out.hole = last + 1 - taught;
+  return out;
 }
 
 int64_t weighted(const TeacherDayCounts& counts, const Weights& weights) {

@@ -39,14 +39,11 @@ int32_t Search::cheapest_start(int32_t o, SlotSet starts, bool draw_ties) {
   int32_t best = -1;
   int64_t best_cost = 0;
   uint64_t ties = 0;
-  // Measured once before the tries, each undone try puts the cached cost
-  // parts back rather than leaving them for the next try to recompute.
+  // Measured once before the tries, so that each try measures only the
+  // parts o changes.
   state_.cost();
   for_each_slot(starts, [&](int s) {
-    const size_t mark = state_.mark();
-    state_.place(o, s);
-    const int64_t c = state_.cost();
-    state_.undo_to(mark);
+    const int64_t c = state_.cost_if_placed(o, s);
     if (best < 0 || c < best_cost) {
       best = s;
       best_cost = c;

@@ -23,12 +23,14 @@ struct SlotSet {
   uint64_t lo = 0;  // slots 0 … 63
   uint64_t hi = 0;  // slots 64 … 127
 
-  // Slots 0 … n − 1 (all slots when n ≥ 128).
+  // Slots 0 … n − 1 (all slots when n ≥ 128). Without branches for
+  // 0 ≤ n ≤ 128: the shift by n mod 64 serves the word that n ends in, and
+  // a selection fills or empties the other word.
   static constexpr SlotSet below(int n) {
     if (n <= 0) return {};
-    if (n >= max_slots) return {~uint64_t{0}, ~uint64_t{0}};
-    if (n >= 64) return {~uint64_t{0}, n == 64 ? 0 : (uint64_t{1} << (n - 64)) - 1};
-    return {(uint64_t{1} << n) - 1, 0};
+    const int k = std::min(n, max_slots);
+    const uint64_t part = (uint64_t{1} << (k & 63)) - 1;
+    return {k >= 64 ? ~uint64_t{0} : part, k >= max_slots ? ~uint64_t{0} : k > 64 ? part : 0};
   }
   // Slots first … first + count − 1, cut at the end of the week.
   static constexpr SlotSet range(int first, uint64_t count) {

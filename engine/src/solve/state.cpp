@@ -34,6 +34,16 @@ State::State(const Instance& in)
       dirty_events_(in.event_count()),
       noted_{std::vector<uint32_t>(in.occurrence_count(), 0)} {
   log_.reserve(64);
+  // Every event's classes, then its teachers, in one list.
+  for (int32_t e = 0; e < in.event_count(); ++e) {
+    for (Kind kind : {Kind::school_class, Kind::teacher}) {
+      scored_begin_.push_back(static_cast<int32_t>(scored_list_.size()));
+      for (int32_t r : in.event_resources(e)) {
+        if (in.resource_kind[r] == kind) scored_list_.push_back(r);
+      }
+    }
+  }
+  scored_begin_.push_back(static_cast<int32_t>(scored_list_.size()));
 }
 
 void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
@@ -42,24 +52,26 @@ void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
   const uint32_t length = in.occ_length[o];
   assert(add ? starts_[o] < 0 : starts_[o] == start);
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
+  // The cells and free sets of every resource first, then the dirty marks
+  // of the classes and the loads and marks of the teachers.
   const SlotSet covered = SlotSet::range(start, length);
-  const int64_t load = add ? length : -static_cast<int64_t>(length);
   const int32_t occupant = add ? o : -1;
-  const int32_t days = days_, day = in.slot_day[start];
   int32_t* const cells = cells_.data() + start;
   for (int32_t r : in.event_resources(e)) {
     int32_t* const taken = cells + static_cast<size_t>(r) * slots_;
     for (uint32_t k = 0; k < length; ++k) taken[k] = occupant;
     free_[r] = add ? free_[r].without(covered) : free_[r] | (covered & in.available[r]);
-    const Kind kind = in.resource_kind[r];
-    if (kind == Kind::room) continue;
-    const int32_t r_day = resource_day(r, day);
-    if (kind == Kind::school_class) {
-      if (!mark_dirty) continue;
-      dirty_days_.add(r_day);
+  }
+  const int64_t load = add ? length : -static_cast<int64_t>(length);
+  const int32_t days = days_, day = in.slot_day[start];
+  if (mark_dirty) {
+    for (int32_t r : scored_classes(e)) {
+      dirty_days_.add(resource_day(r, day));
       if (prefer_stride_ > 0) dirty_resources_.add(r);
-      continue;
     }
+  }
+  for (int32_t r : scored_teachers(e)) {
+    const int32_t r_day = resource_day(r, day);
     day_load_[r_day] += load;
     const int32_t g = in.resource_group[r];
     if (g >= 0) group_day_load_[g * days + day] += load;

@@ -131,6 +131,12 @@ class State {
   // The weighted terms of the present timetable, the unplaced periods and the
   // pull-out penalty; recomputes only the parts changed since the last call.
   int64_t cost();
+  // cost() as it would be with unplaced o placed at `start` (its cells there
+  // free), the state left as it is: the parts o changes are measured without
+  // logging, marking or storing anything, which makes trying the starts of a
+  // session cheaper than place, cost() and undo_to. Only right after cost()
+  // (no part dirty).
+  int64_t cost_if_placed(int32_t o, int32_t start);
 
   // Every field equal, caches and log included (used to check undo).
   bool operator==(const State&) const = default;
@@ -215,17 +221,25 @@ class State {
   void keep(Parts values, int32_t i, int64_t value);
   // Logs the value before a refresh while a clean mark may be undone to.
   void log_part(Parts parts, int32_t i);
-  // The class day refreshed last within one cost(), and its values.
+  // The class day measured last within one cost(), and its values.
   struct DayMemo {
     std::span<const int32_t> cells;
     int64_t part = 0;
     std::array<int64_t, 3 * max_rules> prefer;
   };
-  // The day part of resource day i, with a class's prefer counters of the
-  // day.
-  void refresh_day(int32_t i, DayMemo& memo);
-  // The week part of resource r.
+  // The parts as the cells and loads stand: of resource day i (a class's
+  // prefer counters of the day go to the memo), of resource r's week, of
+  // group g, of event e.
+  int64_t day_part(int32_t i, DayMemo& memo) const;
   int64_t week_part(int32_t r) const;
+  int64_t group_part(int32_t g) const;
+  int64_t event_part(int32_t e) const;
+  // Stores the day part of resource day i and a class's prefer counters.
+  void refresh_day(int32_t i, DayMemo& memo);
+  // The objective from the sum of the parts.
+  int64_t objective(int64_t parts) const;
+  // cost_if_placed the long way: place, cost() and undo_to.
+  int64_t cost_through_log(int32_t o, int32_t start);
   // Back to the parts at a clean mark, once the changes after it are undone.
   void restore_parts(const CleanMark& clean);
   // Drops the part log after unlogged changes; the present state becomes the
@@ -264,6 +278,19 @@ class State {
   std::vector<PartChange> part_log_;
 
   std::vector<Change> log_;
+
+  // Per event, its resources that take part in some term, by kind (rooms
+  // take part in none): apply marks each kind in a loop of its own instead
+  // of asking every resource for its kind. Event e's classes are
+  // scored_list_[scored_begin_[2e] …], its teachers follow up to
+  // scored_begin_[2e + 2].
+  std::vector<int32_t> scored_list_;
+  std::vector<int32_t> scored_begin_;
+  std::span<const int32_t> scored_classes(int32_t e) const { return scored(2 * static_cast<size_t>(e)); }
+  std::span<const int32_t> scored_teachers(int32_t e) const { return scored(2 * static_cast<size_t>(e) + 1); }
+  std::span<const int32_t> scored(size_t at) const {
+    return std::span(scored_list_).subspan(scored_begin_[at], scored_begin_[at + 1] - scored_begin_[at]);
+  }
 
   // Scratch of conflicts(): per occurrence, the stamp of the last call that
   // listed it. Not part of the timetable, so every two states compare equal

@@ -55,26 +55,28 @@ void State::forget_parts() {
   }
 }
 
-void State::refresh_day(int32_t i, DayMemo& memo) {
+int64_t State::day_part(int32_t i, DayMemo& memo) const {
   const Instance& in = *in_;
   const int32_t r = i >> day_shift_, d = i & ((1 << day_shift_) - 1);
   const std::span<const int32_t> cells = row(r).subspan(in.day_start[d], in.day_periods[d]);
-  if (in.resource_kind[r] == Kind::teacher) {
-    refresh(&State::day_cost_, i, weighted(teacher_day_metrics(in, cells), in.weights));
-    return;
-  }
+  if (in.resource_kind[r] == Kind::teacher) return weighted(teacher_day_metrics(in, cells), in.weights);
   assert(in.resource_kind[r] == Kind::school_class);
-  const std::span<int64_t> prefer = std::span(memo.prefer).first(prefer_stride_);
-  // A class day whose cells equal those of the class day refreshed before
-  // it has its values: the groups of one class often share a whole day.
+  // A class day whose cells equal those of the class day measured before it
+  // has its values: the groups of one class often share a whole day.
   if (memo.cells.empty() || !std::ranges::equal(cells, memo.cells)) {
+    const std::span<int64_t> prefer = std::span(memo.prefer).first(prefer_stride_);
     std::fill(prefer.begin(), prefer.end(), 0);
     memo.part = weighted(class_day_metrics(in, cells, prefer), in.weights);
     memo.cells = cells;
   }
-  refresh(&State::day_cost_, i, memo.part);
+  return memo.part;
+}
+
+void State::refresh_day(int32_t i, DayMemo& memo) {
+  refresh(&State::day_cost_, i, day_part(i, memo));
+  if (prefer_stride_ == 0 || in_->resource_kind[i >> day_shift_] != Kind::school_class) return;
   for (size_t k = 0; k < prefer_stride_; ++k) {
-    keep(&State::prefer_, static_cast<int32_t>(i * prefer_stride_ + k), prefer[k]);
+    keep(&State::prefer_, static_cast<int32_t>(i * prefer_stride_ + k), memo.prefer[k]);
   }
 }
 
@@ -93,23 +95,85 @@ int64_t State::week_part(int32_t r) const {
   return wrapping_mul(class_week_metrics(in, week), in.weights[Term::adjacent_prefer]);
 }
 
-int64_t State::cost() {
+int64_t State::group_part(int32_t g) const {
+  const auto loads = std::span(group_day_load_).subspan(static_cast<size_t>(g) * days_, days_);
+  return wrapping_mul(imbalance(loads, group_days_), in_->weights[Term::group_day_balance]);
+}
+
+int64_t State::event_part(int32_t e) const { return weighted(event_metrics(*in_, e, starts_), in_->weights); }
+
+int64_t State::objective(int64_t parts) const {
   const Instance& in = *in_;
+  int64_t total = wrapping_add(parts, wrapping_mul(in.weights[Term::unplaced], unplaced_periods_));
+  if (!in.pulls.empty()) total = wrapping_add(total, wrapping_mul(pullout_penalty, pullout_violations()));
+  return total;
+}
+
+int64_t State::cost() {
   DayMemo memo;
   for (int32_t i; (i = dirty_days_.pop()) >= 0;) refresh_day(i, memo);
   for (int32_t r; (r = dirty_resources_.pop()) >= 0;) refresh(&State::resource_cost_, r, week_part(r));
-  for (int32_t g; (g = dirty_groups_.pop()) >= 0;) {
-    const auto loads = std::span(group_day_load_).subspan(static_cast<size_t>(g) * days_, days_);
-    refresh(&State::group_cost_, g, wrapping_mul(imbalance(loads, group_days_), in.weights[Term::group_day_balance]));
-  }
-  for (int32_t e; (e = dirty_events_.pop()) >= 0;) {
-    refresh(&State::event_cost_, e, weighted(event_metrics(in, e, starts_), in.weights));
-  }
+  for (int32_t g; (g = dirty_groups_.pop()) >= 0;) refresh(&State::group_cost_, g, group_part(g));
+  for (int32_t e; (e = dirty_events_.pop()) >= 0;) refresh(&State::event_cost_, e, event_part(e));
   if (clean_marks_.empty() || clean_marks_.back().mark != log_.size())
     clean_marks_.push_back({log_.size(), part_log_.size(), cached_cost_});
-  int64_t total = wrapping_add(cached_cost_, wrapping_mul(in.weights[Term::unplaced], unplaced_periods_));
-  if (!in.pulls.empty()) total = wrapping_add(total, wrapping_mul(pullout_penalty, pullout_violations()));
+  const int64_t total = objective(cached_cost_);
   assert(total == cost_from_scratch());
+  return total;
+}
+
+int64_t State::cost_if_placed(int32_t o, int32_t start) {
+  assert(!placed(o) && dirty_days_.empty() && dirty_resources_.empty() && dirty_groups_.empty() &&
+         dirty_events_.empty());
+  // A class's week part would need the prefer counters of the tried day
+  // stored: with prefer rules the try goes through the log.
+  if (prefer_stride_ > 0) return cost_through_log(o, start);
+  const Instance& in = *in_;
+  const int32_t e = in.occ_event[o];
+  const int64_t length = in.occ_length[o];
+  const int32_t day = in.slot_day[start];
+  // o goes into its cells and starts, and the teachers' loads take its
+  // length, just for the parts it changes to be measured; then everything
+  // is put back. The free sets are left alone: no part reads them.
+  const auto occupy = [&](int32_t occupant, int64_t load) {
+    for (int32_t r : in.event_resources(e)) std::fill_n(&cells_[index(r, start)], length, occupant);
+    for (int32_t r : scored_teachers(e)) {
+      day_load_[resource_day(r, day)] += load;
+      const int32_t g = in.resource_group[r];
+      if (g >= 0) group_day_load_[g * days_ + day] += load;
+    }
+    starts_[o] = occupant >= 0 ? start : -1;
+    unplaced_periods_ -= load;
+  };
+  occupy(o, length);
+  int64_t parts = cached_cost_;
+  const auto change = [&parts](int64_t fresh, int64_t cached) { parts = wrapping_add(parts, wrapping_sub(fresh, cached)); };
+  DayMemo memo;
+  for (int32_t r : scored_classes(e)) {
+    const int32_t i = resource_day(r, day);
+    change(day_part(i, memo), day_cost_[i]);
+  }
+  for (int32_t r : scored_teachers(e)) {
+    const int32_t i = resource_day(r, day);
+    change(day_part(i, memo), day_cost_[i]);
+    change(week_part(r), resource_cost_[r]);
+    // The dirty group list, empty before and after, serves to take each
+    // group once.
+    if (in.resource_group[r] >= 0) dirty_groups_.add(in.resource_group[r]);
+  }
+  for (int32_t g; (g = dirty_groups_.pop()) >= 0;) change(group_part(g), group_cost_[g]);
+  change(event_part(e), event_cost_[e]);
+  const int64_t total = objective(parts);
+  occupy(-1, -length);
+  assert(total == cost_through_log(o, start));
+  return total;
+}
+
+int64_t State::cost_through_log(int32_t o, int32_t start) {
+  const size_t before = mark();
+  place(o, start);
+  const int64_t total = cost();
+  undo_to(before);
   return total;
 }
 

@@ -12,9 +12,13 @@ SlotSet of(std::initializer_list<int> slots) {
 }
 
 TEST(SlotSet, RangesCrossTheWordBoundary) {
-  EXPECT_EQ(SlotSet::below(0), SlotSet{});
-  EXPECT_EQ(SlotSet::below(64), (SlotSet{~uint64_t{0}, 0}));
-  EXPECT_EQ(SlotSet::below(128), (SlotSet{~uint64_t{0}, ~uint64_t{0}}));
+  constexpr uint64_t all = ~uint64_t{0};
+  const struct {
+    int n;
+    SlotSet below;
+  } cases[] = {{-3, {}},       {0, {}},           {1, {1, 0}},        {63, {all >> 1, 0}}, {64, {all, 0}},
+               {65, {all, 1}}, {127, {all, all >> 1}}, {128, {all, all}}, {500, {all, all}}};
+  for (const auto& c : cases) EXPECT_EQ(SlotSet::below(c.n), c.below) << c.n;
   EXPECT_EQ(SlotSet::range(62, 4), of({62, 63, 64, 65}));
   EXPECT_EQ(SlotSet::range(126, 10), of({126, 127}));  // cut at the end of the week
   EXPECT_EQ(SlotSet::range(128, 1), SlotSet{});
