@@ -12,12 +12,10 @@
 #include <cassert>
 
 #include "solve/search.hpp"
+#include "solve/tuning.hpp"
 
 namespace tt::solve {
 namespace {
-
-// Alternatives tried per level, lightest displacement first.
-constexpr size_t alternatives_per_level = 4;
 
 struct Alternative {
   int64_t weight;  // total length of the sessions it displaces
@@ -67,7 +65,7 @@ bool Search::settle(int32_t c, int depth, int64_t& budget) {
     found[count++] = {weight, s};
   });
   if (count == 0) return false;
-  const size_t kept = std::min(count, alternatives_per_level);
+  const size_t kept = std::min(count, tuning::ejection_alternatives_per_level);
   std::partial_sort(found.begin(), found.begin() + kept, found.begin() + count,
                     [](const Alternative& a, const Alternative& b) {
                       return a.weight != b.weight ? a.weight < b.weight : a.start < b.start;
