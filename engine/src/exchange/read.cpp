@@ -1,5 +1,6 @@
 #include "exchange/read.hpp"
 
+#include <cassert>
 #include <optional>
 
 #include "api.hpp"
@@ -94,6 +95,7 @@ Reading parse_exchange_file(std::string_view text) {
   if (!errors.empty()) {
     reading.file = ExchangeFile();
     reading.errors = std::move(errors).finish();
+    assert(!reading.errors.empty() && reading.errors.size() <= ErrorList::kept + 1);
   }
   return reading;
 }

@@ -3,6 +3,8 @@
 #include "generate/attempt.hpp"
 
 #include <algorithm>
+#include <cassert>
+#include <numeric>
 
 #include "generate/day_label.hpp"
 #include "json/number.hpp"
@@ -115,6 +117,8 @@ AttemptResult Attempt::run() {
   place_fixed_lessons(order);
   fill_lessons(order);
   if (ctx_.balance_weekly_load && !ctx_.active_days.empty()) balance();
+  assert(placements_ == std::accumulate(placed_count_.begin(), placed_count_.end(), int64_t{0}));
+  assert(placements_ == std::count(placed_.begin(), placed_.end(), uint8_t{1}));
   const int64_t unplaced = unplaced_count();
   return AttemptResult{std::move(placed_), std::move(warnings_), placements_, unplaced};
 }

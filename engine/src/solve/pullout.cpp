@@ -24,7 +24,13 @@ bool Search::cover_goal_met(const CoverGoal& goal, int32_t p, int32_t k, int32_t
 }
 
 bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t budget, int depth) {
+  assert(0 <= p && static_cast<size_t>(p) < in_.pulls.size());
+  assert(0 <= k && static_cast<size_t>(k) < in_.pulls[p].sources.size() && 0 <= c && c < in_.slot_count);
   const PullSource& source = in_.pulls[p].sources[k];
+  assert(source.allowed.size() == static_cast<size_t>(in_.event_count()));
+  // A failed cover leaves the timetable as it found it: the repair phase
+  // commits whatever is left, so a half-made cover would stay.
+  [[maybe_unused]] const size_t entry = state_.mark();
   const int64_t objective_before = goal_value(goal);
   const int64_t violations_before = state_.pullout_violations();
   const int64_t unplaced_before = state_.unplaced_periods();
@@ -48,6 +54,7 @@ bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t
       }
     }
   }
+  assert(state_.mark() == entry);
   return false;
 }
 
@@ -59,9 +66,11 @@ bool Search::place_pullout(int32_t o, int32_t s, int64_t budget, int depth) {
   const int64_t unplaced_before = state_.unplaced_periods();
   const uint32_t length = in_.occ_length[o];
   const int32_t sources = static_cast<int32_t>(in_.pulls[p].sources.size());
+  assert(length >= 1 && static_cast<size_t>(s) + length <= static_cast<size_t>(in_.slot_count));
   const CoverGoal goal{p, s, length};
   const auto fail = [&] {
     state_.undo_to(mark);
+    assert(!state_.placed(o));
     return false;
   };
   for (int32_t c = s; c < s + static_cast<int32_t>(length); ++c) {
@@ -133,6 +142,13 @@ void Search::place_pullouts() {
 void Search::drop_uncovered_pullouts() {
   state_.drop_uncovered_pullouts();
   state_.commit();
+  // What stays uncovered now is fixed: those lessons never move.
+  assert(std::all_of(in_.pulls.begin(), in_.pulls.end(), [&](const Pull& pull) {
+    const int32_t p = in_.pull_of_event[pull.event];
+    return std::ranges::all_of(in_.event_occurrences(pull.event), [&](int32_t o) {
+      return !state_.placed(o) || is_fixed(o) || state_.pull_uncovered_at(p, state_.start(o), in_.occ_length[o]) == 0;
+    });
+  }));
 }
 
 }  // namespace tt::solve
