@@ -30,25 +30,10 @@ const PENDING_PAGES = {
     lead: "学年ごとに、クラス数をまとめて足します。ここで作った学級が、授業割り当てと時間割の表の列になります。",
     setup: { previous: "/setup/curriculum", next: "/setup/rooms" },
   },
-  "/setup/rooms": {
-    title: "教室",
-    lead: "ふつうの教室と特別教室を登録します。授業割り当てで、授業に使う教室として選べるようになります。教室ごとの1週間や、教室の授業をまとめて移すのは、「3 見る・印刷する」の教室別でできます。",
-    setup: { previous: "/setup/classes", next: "/setup/teachers" },
-  },
   "/setup/teachers": {
     title: "教員",
     lead: "氏名と担当の教科を登録します。授業を入れない時間と、同じ授業を何コマまで続けてよいかも、教員ごとに決められます。時間割を組むときと、衝突を調べるときに使います。",
     setup: { previous: "/setup/rooms", next: "/setup/assignments" },
-  },
-  "/setup/subjects": {
-    title: "教科（任意）",
-    lead: "教科を1つずつ足したり直したりします。教育課程表で科目を入れていれば、ここは開かなくても時間割を組めます。表に出す短い名前や、ふだん使う教室を直したいときに使います。",
-    setup: { previous: "/setup/basic", next: "/setup/rooms" },
-  },
-  "/setup/assignments": {
-    title: "授業割り当て",
-    lead: "どの学級に、誰が、どの教科を、週に何コマ教えるかを決めます。合同授業や、曜日と時限を決めておく授業もここで入れます。ここまで入れたら、時間割を組めます。",
-    setup: { previous: "/setup/teachers", next: "/setup/rules" },
   },
   "/setup/rules": {
     title: "科目ごとの決まり",
