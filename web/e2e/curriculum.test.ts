@@ -1,11 +1,8 @@
 // Curriculum documents in Chromium: made from a preset, edited with the keyboard, kept
 // across a reload and an all-clear of the timetable data, exported and read back.
 
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { CURRICULUM_KEY } from "../src/app/curriculum/documentsStorage";
 import { presetDocument } from "../src/app/curriculum/presets";
 import type { CurriculumDocument, GradeColumn } from "../src/app/curriculum/types";
@@ -13,14 +10,6 @@ import { readWorkbook, WORKBOOK_READER_MISSING, workbookReaderAvailable } from "
 import { patiently, results, routeOf, useApp } from "./harness";
 
 const app = useApp();
-let folder: string;
-
-beforeAll(async () => {
-  folder = await mkdtemp(join(tmpdir(), "solnea-curriculum-"));
-});
-afterAll(async () => {
-  await rm(folder, { recursive: true, force: true });
-});
 
 /** The desktop host's content security policy, so the export is checked under it. */
 const HOST_POLICY =
@@ -149,7 +138,8 @@ describe("curriculum documents in Chromium", () => {
       page.getByRole("button", { name: "Excelエクスポート" }).click(),
     ]);
     expect(download.suggestedFilename()).toBe(`${name}.xlsx`);
-    const path = join(folder, download.suggestedFilename());
+    // Kept in test-results/ to open by hand in a spreadsheet program.
+    const path = `${results}/curriculum-export.xlsx`;
     await download.saveAs(path);
     expect(await page.locator(".notice").count()).toBe(0);
     if (workbookReaderAvailable()) {

@@ -91,10 +91,14 @@ export function CreditTable({ document }: { document: CurriculumDocument }) {
 
   return (
     <div className="table-scroll">
+      {/* Names the special rows' label fields (see CategoryCell for why not aria-label). */}
+      <span id={headId(TABLE, "special")} hidden>
+        特別行ラベル
+      </span>
       <table className="curriculum-table" onKeyDown={moveBetweenCells}>
         <thead>
           <tr>
-            <th scope="col" rowSpan={2} className="category-head">
+            <th scope="col" rowSpan={2} id={headId(TABLE, "category")} className="category-head">
               教科
             </th>
             <th scope="col" rowSpan={2} id={headId(TABLE, "subject")} className="subject-head">
@@ -230,7 +234,7 @@ const SubjectRowView = memo(function SubjectRowView(props: SubjectRowProps) {
   return (
     <tr>
       {categorySpan > 0 && (
-        <CategoryCell id={categoryFieldId(props.groupId)} place={{ row: place, column: 0 }} category={row.category} span={categorySpan} onRename={props.onRenameCategory}>
+        <CategoryCell headId={headId(TABLE, "category")} id={categoryFieldId(props.groupId)} place={{ row: place, column: 0 }} category={row.category} span={categorySpan} onRename={props.onRenameCategory}>
           <button
             type="button"
             className="button button-small"
@@ -316,7 +320,7 @@ const SpecialRowView = memo(function SpecialRowView({ row, place, columnIds, doc
             place={{ row: place, column: 0 }}
             value={row.label}
             placeholder="特別行ラベル"
-            aria-label="特別行ラベル"
+            aria-labelledby={headId(TABLE, "special")}
             onText={(label) => update({ label })}
           />
           <DeleteRowButton onDelete={() => onDelete(row.id)} />

@@ -70,7 +70,7 @@ export function HoursTable({ document }: { document: CurriculumDocument }) {
       <table className="curriculum-table" onKeyDown={moveBetweenCells}>
         <thead>
           <tr>
-            <th scope="col" className="category-head">
+            <th scope="col" id={headId(TABLE, "category")} className="category-head">
               教科
             </th>
             <th scope="col" id={headId(TABLE, "subject")} className="subject-head">
@@ -147,7 +147,7 @@ const HoursRowView = memo(function HoursRowView({ row, place, columnIds, docId, 
   return (
     <tr>
       {categorySpan > 0 && (
-        <CategoryCell id={categoryFieldId(groupId)} place={{ row: place, column: 0 }} category={row.category} span={categorySpan} onRename={on.onRenameCategory} />
+        <CategoryCell headId={headId(TABLE, "category")} id={categoryFieldId(groupId)} place={{ row: place, column: 0 }} category={row.category} span={categorySpan} onRename={on.onRenameCategory} />
       )}
       <td>
         <TextCell

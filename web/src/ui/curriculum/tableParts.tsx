@@ -42,6 +42,8 @@ export function useTableColumns(columns: readonly GradeColumn[]): { columns: Gra
 
 interface CategoryCellProps {
   id: string;
+  /** The table's "教科" head. */
+  headId: string;
   place: CellPlace;
   category: string;
   span: number;
@@ -50,10 +52,12 @@ interface CategoryCellProps {
 }
 
 /** The category of a group of rows; leaving the field renames the whole group. */
-export function CategoryCell({ id, place, category, span, onRename, children }: CategoryCellProps) {
+export function CategoryCell({ id, headId: labelId, place, category, span, onRename, children }: CategoryCellProps) {
+  // Labelled by the head, not by aria-label, so that the cells naming their row by this
+  // field read its value.
   return (
     <th scope="rowgroup" rowSpan={span} className="category-cell">
-      <TextCell id={id} place={place} value={category} aria-label="教科" onText={(text) => onRename(category, text)} />
+      <TextCell id={id} place={place} value={category} aria-labelledby={labelId} onText={(text) => onRename(category, text)} />
       {children}
     </th>
   );
