@@ -163,7 +163,7 @@ export function AssignmentEditor({ assignment, classId, onClose, onRemove }: Ass
             labelledBy={`${ids}-fixed`}
           />
           {form.fixedSlots.length > 0 && (
-            <ul className="setup-chips" aria-labelledby={`${ids}-fixed`}>
+            <ul className="setup-chips fixed-chips" aria-labelledby={`${ids}-fixed`}>
               {form.fixedSlots.map((slot) => (
                 <li key={`${slot.day}-${slot.period}`} className="setup-chip">
                   {dayLabel(slot.day)}
