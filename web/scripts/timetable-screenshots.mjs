@@ -25,6 +25,7 @@ try {
     for (const size of sizes) {
       const page = await browser.newPage({ colorScheme: theme });
       await page.setViewportSize(size);
+      /** @param {string} state */
       const shot = (state, fullPage = false) => page.screenshot({ path: `${output}/timetable-${state}-${theme}-${size.width}.png`, fullPage });
       await page.goto(`${server.url}#/`);
       await page.getByRole("button", { name: "試してみる" }).click();

@@ -47,7 +47,10 @@ export interface TimetableBuild {
   setMethod(method: BuildMethod): void;
   /** Apply a solver result (also an adopted option): undo point, notice, selection cleared. */
   applyResult(timetable: TimetableCell[], report: BuildReport, ms: number): void;
-  /** A hand edit: the undo point and the proposal no longer apply. */
+  /**
+   * A hand edit: the proposal no longer applies. The undo point stays offered, so that
+   * going back answers that the timetable was edited since (it never restores).
+   */
   handEdited(): void;
   /** The timetable was emptied: nothing of the last build applies. */
   emptied(): void;
@@ -217,10 +220,7 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     writeBuildMethod(chosen);
   }, []);
 
-  const handEdited = useCallback(() => {
-    setUndo(null);
-    setProposal(null);
-  }, []);
+  const handEdited = useCallback(() => setProposal(null), []);
 
   const emptied = useCallback(() => {
     setUndo(null);
