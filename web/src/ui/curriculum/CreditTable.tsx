@@ -13,6 +13,7 @@ import {
   DeleteRowButton,
   headId,
   RowValues,
+  SubjectCell,
   rowFieldId,
   TotalRow,
   useRowEdits,
@@ -164,16 +165,7 @@ const SubjectRowView = memo(function SubjectRowView({ row, place, columnIds, doc
           </button>
         </CategoryCell>
       )}
-      <td>
-        <TextCell
-          id={rowFieldId(row.id)}
-          place={{ row: place, column: 1 }}
-          value={row.subject}
-          placeholder="科目名"
-          aria-labelledby={headId(TABLE, "subject")}
-          onText={(subject) => update({ subject })}
-        />
-      </td>
+      <SubjectCell table={TABLE} rowId={row.id} place={place} value={row.subject} placeholder="科目名" onText={(subject) => update({ subject })} />
       <RowValues
         table={TABLE}
         place={place}

@@ -4,7 +4,6 @@
 import { memo } from "react";
 import { categoryGroups } from "../../app/curriculum/categories";
 import type { CurriculumDocument, JHRow } from "../../app/curriculum/types";
-import { TextCell } from "./cells";
 import { moveBetweenCells } from "./moveBetweenCells";
 import {
   CategoryCell,
@@ -13,6 +12,7 @@ import {
   DeleteRowButton,
   headId,
   RowValues,
+  SubjectCell,
   rowFieldId,
   TotalRow,
   useRowEdits,
@@ -105,16 +105,14 @@ const HoursRowView = memo(function HoursRowView({ row, place, columnIds, edits, 
           onRename={(from, to) => edits.renameCategory("jhRows", from, to)}
         />
       )}
-      <td>
-        <TextCell
-          id={rowFieldId(row.id)}
-          place={{ row: place, column: 1 }}
-          value={row.subject}
-          placeholder="（細目があれば）"
-          aria-labelledby={headId(TABLE, "subject")}
-          onText={(subject) => update({ subject })}
-        />
-      </td>
+      <SubjectCell
+        table={TABLE}
+        rowId={row.id}
+        place={place}
+        value={row.subject}
+        placeholder="（細目があれば）"
+        onText={(subject) => update({ subject })}
+      />
       <RowValues
         table={TABLE}
         place={place}

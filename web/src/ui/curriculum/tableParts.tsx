@@ -75,6 +75,24 @@ export function CategoryCell({ table, groupId, place, category, span, onRename, 
   );
 }
 
+interface SubjectCellProps {
+  table: string;
+  rowId: string;
+  place: number;
+  value: string;
+  placeholder: string;
+  onText(subject: string): void;
+}
+
+/** The row's 科目, its first field: the cells of the row are named by it. */
+export function SubjectCell({ table, rowId, place, ...field }: SubjectCellProps) {
+  return (
+    <td>
+      <TextCell id={rowFieldId(rowId)} place={{ row: place, column: 1 }} aria-labelledby={headId(table, "subject")} {...field} />
+    </td>
+  );
+}
+
 interface RowValuesProps {
   table: string;
   place: number;
