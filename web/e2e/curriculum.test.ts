@@ -142,17 +142,14 @@ describe("curriculum documents in Chromium", () => {
     const path = `${results}/curriculum-export.xlsx`;
     await download.saveAs(path);
     expect(await page.locator(".notice").count()).toBe(0);
-    if (workbookReaderAvailable()) {
-      const [sheet] = readWorkbook(path).sheets;
-      expect(sheet!.name).toBe("教育課程表");
-      expect(sheet!.rows[0]![0]).toBe(name);
-      expect(sheet!.rows[1]).toEqual(["教科", "科目", "第1学年", "第2学年", "第3学年", "小計", "学習指導要領\n上の単位数", "履修\n方法", "教育内容"]);
-      expect(sheet!.rows[2]).toEqual(["国語", "現代の国語", 3, 0, 0, 3, 2, "必修", null]);
-      expect(sheet!.rows.at(-1)).toEqual(["合　計", null, 5, 4, 0, 9, null, null, null]);
-      expect(sheet!.merges).toEqual(expect.arrayContaining(["A1:I1", "A3:A8", "A17:A24"]));
-    } else {
-      console.warn(WORKBOOK_READER_MISSING);
-    }
+    expect(workbookReaderAvailable(), WORKBOOK_READER_MISSING).toBe(true);
+    const [sheet] = readWorkbook(path).sheets;
+    expect(sheet!.name).toBe("教育課程表");
+    expect(sheet!.rows[0]![0]).toBe(name);
+    expect(sheet!.rows[1]).toEqual(["教科", "科目", "第1学年", "第2学年", "第3学年", "小計", "学習指導要領\n上の単位数", "履修\n方法", "教育内容"]);
+    expect(sheet!.rows[2]).toEqual(["国語", "現代の国語", 3, 0, 0, 3, 2, "必修", null]);
+    expect(sheet!.rows.at(-1)).toEqual(["合　計", null, 5, 4, 0, 9, null, null, null]);
+    expect(sheet!.merges).toEqual(expect.arrayContaining(["A1:I1", "A3:A8", "A17:A24"]));
 
     // The all-clear of the timetable data leaves the documents alone.
     await page.getByRole("button", { name: "ファイル", exact: true }).click();
