@@ -120,7 +120,7 @@ export function TimetablePage({ auto, optionPanels }: TimetablePageProps) {
         <BuildSummary status={status} canBuild={canBuild} />
         {adjacency !== undefined && <AdjacencyPanelView panel={adjacency} />}
         {pullout !== undefined && <PulloutPanelView panel={pullout} />}
-        {optionPanels?.({ build, preview, setPreview })}
+        {usable && canBuild && optionPanels?.({ build, preview, setPreview })}
         {build.proposal !== null && (
           <ProposalPanel proposal={build.proposal} building={build.building !== null} onAdopt={build.adoptProposal} onDrop={build.dropProposal} />
         )}

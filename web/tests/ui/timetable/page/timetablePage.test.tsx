@@ -123,6 +123,30 @@ describe("the grid", () => {
   });
 });
 
+describe("the build method", () => {
+  afterEach(() => localStorage.clear());
+
+  it("with the older method stored, offers neither the rebuild that keeps hand edits nor the option panels, and names what it ignores", async () => {
+    localStorage.setItem("timetable-solnea-solver-method", "old");
+    await open(gridSchool(), true, { optionPanels: () => <p>案のパネル</p> });
+    expect(screen.getByRole("button", { name: "もう一度、自動で組む" })).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "手で直したところを残して組み直す" })).toBeNull();
+    expect(screen.queryByText("案のパネル")).toBeNull();
+    expect(screen.getByRole("heading", { name: "いままでの組み方では、使われない指定があります" }).parentElement!.textContent).toContain(
+      "続きコマ 1 件、教室が複数・教室なし 6 件、同時に動かす授業 2 件の指定は、いままでの組み方では読みません",
+    );
+    expect(screen.getByText("「組み方の設定」で、新しい組み方に戻せます。")).toBeTruthy();
+  });
+
+  it("remembers the method chosen in the settings", async () => {
+    await open(gridSchool(), true, { optionPanels: () => <p>案のパネル</p> });
+    expect(screen.getByText("案のパネル")).toBeTruthy();
+    fireEvent.click(screen.getByRole("radio", { name: "いままでの組み方" }));
+    expect(localStorage.getItem("timetable-solnea-solver-method")).toBe("old");
+    expect(screen.queryByText("案のパネル")).toBeNull();
+  });
+});
+
 describe("building where background workers do not exist", () => {
   it("builds with the generator of the application and asks before rebuilding with the older method", async () => {
     const school = { ...gridSchool(), timetable: [] };
