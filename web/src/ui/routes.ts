@@ -36,7 +36,7 @@ export const SetupAssignmentsRoute = createRoute({ getParentRoute: () => SetupRo
 export const SetupRulesRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rules" })
   .lazy(pending("/setup/rules"));
 export const SetupFixedRoute = createRoute({ getParentRoute: () => SetupRoute, path: "fixed" })
-  .lazy(pending("/setup/fixed"));
+  .lazy(() => import("./setup/fixed/FixedSlotsPage").then((page) => page.Route));
 export const SetupAdjacencyRoute = createRoute({ getParentRoute: () => SetupRoute, path: "adjacency" })
   .lazy(pending("/setup/adjacency"));
 export const SetupPulloutRoute = createRoute({ getParentRoute: () => SetupRoute, path: "pullout" })
