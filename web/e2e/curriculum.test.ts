@@ -234,6 +234,10 @@ describe("curriculum documents in Chromium", () => {
     await page.setViewportSize({ width: 1280, height: 800 });
     await page.getByRole("link", { name: "中学校 教育課程表" }).waitFor(patiently);
     await page.screenshot({ path: `${results}/curriculum-list-${colorScheme}.png` });
+    await page.getByRole("link", { name: "新しく作る" }).click();
+    await page.getByRole("heading", { name: "書類を新しく作る" }).waitFor(patiently);
+    await page.screenshot({ path: `${results}/curriculum-new-${colorScheme}.png`, fullPage: true });
+    await page.goBack();
     await page.getByRole("link", { name: "大きな教育課程表" }).click();
     await cell(page, "国語 現代の国語 1年 普通科 一般").waitFor(patiently);
     await page.screenshot({ path: `${results}/curriculum-editor-${colorScheme}.png` });
