@@ -38,7 +38,7 @@ export const SetupRulesRoute = createRoute({ getParentRoute: () => SetupRoute, p
 export const SetupFixedRoute = createRoute({ getParentRoute: () => SetupRoute, path: "fixed" })
   .lazy(() => import("./setup/fixed/FixedSlotsPage").then((page) => page.Route));
 export const SetupAdjacencyRoute = createRoute({ getParentRoute: () => SetupRoute, path: "adjacency" })
-  .lazy(pending("/setup/adjacency"));
+  .lazy(() => import("./setup/adjacency/AdjacencyPage").then((page) => page.Route));
 export const SetupPulloutRoute = createRoute({ getParentRoute: () => SetupRoute, path: "pullout" })
   .lazy(pending("/setup/pullout"));
 

@@ -3,6 +3,7 @@
 
 import { compareText, distinct, listOf, type Assignment, type GradeClass, type Subject, type Teacher } from "../../model";
 import type { RecordIndex } from "../checks";
+import { subjectAreas } from "./subjectGroups";
 
 /** "" means すべて. */
 export interface LessonFilters {
@@ -35,7 +36,7 @@ export function filterChoices(index: RecordIndex, filters: LessonFilters): Filte
   const withLessons = listOf(store.subjects).filter((subject) => usedSubjects.has(subject.id));
   const teaching = new Set(lessons.flatMap((lesson) => listOf(lesson.teacherIds)));
   return {
-    categories: distinct(withLessons.map((subject) => subject.category)).filter((category) => category !== ""),
+    categories: subjectAreas(withLessons),
     subjects: withLessons.filter((subject) => filters.category === "" || subject.category === filters.category),
     grades: distinct(listOf(store.classes).map((entry) => entry.grade)).sort((a, b) => a - b),
     classes: listOf(store.classes),
