@@ -109,7 +109,7 @@ export function TimetablePage({ auto, optionPanels }: TimetablePageProps) {
       lead="ボタンを押すと、教員や教室が重ならないように時間割を組みます。組んだ後は、表のコマを押して入れ替えられます。"
     >
       <div className="timetable-build">
-        {build.building !== null && <BuildingOverlay startedAt={build.building.startedAt} onCancel={build.cancel} />}
+        {build.building !== null && <BuildingOverlay building={build.building} onCancel={build.cancel} />}
         <BuildBar
           hasTimetable={status.hasTimetable}
           building={build.building !== null}

@@ -27,6 +27,15 @@ export interface LastResult {
 export interface Building {
   /** performance.now() when the computation started. */
   readonly startedAt: number;
+  /** The overlay's own lines for work other than a build (an option run). */
+  readonly progress?: BuildingProgress;
+}
+
+export interface BuildingProgress {
+  readonly title: string;
+  /** Shown before the message that changes with the time. */
+  readonly line: string;
+  readonly note: string;
 }
 
 export interface TimetableBuild {
@@ -54,6 +63,17 @@ export interface TimetableBuild {
   handEdited(): void;
   /** The timetable was emptied: nothing of the last build applies. */
   emptied(): void;
+  /**
+   * Other background work under the page's building state (the option runs): false,
+   * and nothing started, while something runs. `stop` is what "やめる" and leaving do.
+   */
+  startWork(stop: () => void, progress: BuildingProgress): boolean;
+  showProgress(progress: BuildingProgress): void;
+  endWork(): void;
+  /** Before other work: no error, failure or proposal left from earlier. */
+  clearOutcome(): void;
+  showError(text: string): void;
+  showFailure(failure: SolveFailure): void;
 }
 
 /** `clearSelection` empties the grid's selection whenever a result replaces the timetable. */
@@ -229,6 +249,31 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     clearSelection();
   }, [clearSelection]);
 
+  const startWork = useCallback((stop: () => void, progress: BuildingProgress) => {
+    if (busy.current || left.current) return false;
+    busy.current = true;
+    stopCurrent.current = stop;
+    setBuilding({ startedAt: performance.now(), progress });
+    return true;
+  }, []);
+
+  const showProgress = useCallback(
+    (progress: BuildingProgress) => setBuilding((current) => (current === null ? null : { ...current, progress })),
+    [],
+  );
+
+  const endWork = useCallback(() => {
+    stopCurrent.current = null;
+    busy.current = false;
+    setBuilding(null);
+  }, []);
+
+  const clearOutcome = useCallback(() => {
+    setError("");
+    setFailure(null);
+    setProposal(null);
+  }, []);
+
   return {
     building,
     method,
@@ -248,5 +293,11 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     applyResult,
     handEdited,
     emptied,
+    startWork,
+    showProgress,
+    endWork,
+    clearOutcome,
+    showError: setError,
+    showFailure: setFailure,
   };
 }
