@@ -40,7 +40,7 @@ export const SetupFixedRoute = createRoute({ getParentRoute: () => SetupRoute, p
 export const SetupAdjacencyRoute = createRoute({ getParentRoute: () => SetupRoute, path: "adjacency" })
   .lazy(() => import("./setup/adjacency/AdjacencyPage").then((page) => page.Route));
 export const SetupPulloutRoute = createRoute({ getParentRoute: () => SetupRoute, path: "pullout" })
-  .lazy(pending("/setup/pullout"));
+  .lazy(() => import("./setup/pullout/PulloutPage").then((page) => page.Route));
 
 const TimetableRoute = createRoute({ getParentRoute: () => RootRoute, path: "timetable" });
 export const TimetableIndexRoute = createRoute({

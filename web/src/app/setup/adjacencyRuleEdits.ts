@@ -4,9 +4,7 @@
 
 import { listOf, newId, type AdjacencyKind, type Settings, type Store, type StoreAdjacencyRule, type SubjectGroup } from "../../model";
 import { adjacencyCheck, adjacencyRuleText, MAX_ADJACENCY_RULES, resolveAdjacencyRules } from "../checks";
-import { groupName, reuseOrAddGroup, type GroupContents } from "./subjectGroups";
-
-export type RuleSettings = Pick<Settings, "subjectGroups" | "adjacencyRules">;
+import { groupName, reuseOrAddGroup, type GroupContents, type RuleSettings } from "./subjectGroups";
 
 /** The text of a stored rule; a group that is gone reads "消えたグループ". */
 export function ruleText(settings: Settings, rule: StoreAdjacencyRule): string {

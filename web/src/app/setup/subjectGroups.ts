@@ -3,6 +3,9 @@
 
 import { distinct, listOf, newId, type Settings, type Store, type StoreAdjacencyRule, type Subject, type SubjectGroup } from "../../model";
 
+/** The two lists the adjacency screen writes together. */
+export type RuleSettings = Required<Pick<Settings, "subjectGroups" | "adjacencyRules">>;
+
 /** The distinct non-empty subject areas, in subject-list order. */
 export function subjectAreas(subjects: readonly Subject[]): string[] {
   return distinct(listOf(subjects).map((subject) => subject.category)).filter((category) => category !== "");
@@ -90,7 +93,7 @@ export function rulesUsing(settings: Settings, groupId: string): StoreAdjacencyR
 }
 
 /** The group goes, and every rule that uses it. */
-export function deleteGroup(settings: Settings, groupId: string): Pick<Settings, "subjectGroups" | "adjacencyRules"> {
+export function deleteGroup(settings: Settings, groupId: string): RuleSettings {
   const using = new Set(rulesUsing(settings, groupId));
   return {
     subjectGroups: listOf(settings.subjectGroups).filter((group) => group.id !== groupId),

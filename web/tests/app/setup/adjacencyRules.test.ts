@@ -10,10 +10,9 @@ import {
   sameRule,
   withBothOrders,
   type RuleAddition,
-  type RuleSettings,
 } from "../../../src/app/setup/adjacencyRuleEdits";
 import { addSuggestion, adjacencySuggestions, suggestionGroupsText } from "../../../src/app/setup/adjacencySuggestions";
-import { deleteGroup, groupContents, saveGroup } from "../../../src/app/setup/subjectGroups";
+import { deleteGroup, groupContents, saveGroup, type RuleSettings } from "../../../src/app/setup/subjectGroups";
 import type { Settings, Store, StoreAdjacencyRule, SubjectGroup } from "../../../src/model";
 import { assignment, cells, gradeClass, store, subject } from "../../helpers/storeFixtures";
 

@@ -4,7 +4,7 @@
 
 import { createLazyRoute, Link } from "@tanstack/react-router";
 import { useCommands } from "../../../app/commands";
-import type { RuleSettings } from "../../../app/setup/adjacencyRuleEdits";
+import type { RuleSettings } from "../../../app/setup/subjectGroups";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
 import { SetupStepBar } from "../../progress/SetupStepBar";
 import { EmptyState, PageFrame } from "../../shell/PageFrame";
