@@ -40,21 +40,6 @@ const PENDING_PAGES = {
     lead: "授業を1件ずつ開かずに、科目ごとに、続きコマ・合同の授業・教員の人数をまとめて決めます。決めるものが無ければ、そのまま次へ進めます。",
     setup: { previous: "/setup/assignments", next: "/setup/adjacency" },
   },
-  "/setup/adjacency": {
-    title: "続きの決まり",
-    lead: "「実習のあとに体育を続けない」「探究と HR は続けたい」のように、同じクラスの同じ日に、となり合う時限で続けたくない科目・続けたい科目を決めます。入れなくても時間割は組めます。",
-    setup: { previous: "/setup/rules", next: "/setup/pullout" },
-  },
-  "/setup/pullout": {
-    title: "取り出し",
-    lead: "特別支援学級などに、ふだんは別々のクラスにいる生徒を、ある時間だけ集めて行う授業（取り出し）を決めます。取り出しが無い学校は、入れなくてかまいません。",
-    setup: { previous: "/setup/adjacency", next: "/setup/fixed" },
-  },
-  "/setup/fixed": {
-    title: "先に決めるコマ",
-    lead: "HR や実習のように、動かせない授業のコマを先に決めます。ここで決めたコマは、自動で組むときに動きません。決まっているコマを先に入れておくほど、動かす授業が減るので、案が実際の事情に合いやすくなり、計算も速くなります。決めるものが無ければ、そのまま次へ進めます。",
-    setup: { previous: "/setup/pullout", next: "/timetable/", nextLabel: "2 組む へ進む →" },
-  },
   "/start/curriculum": {
     title: "教育課程表から始める",
     lead: "自分の学校の教育課程表（PDF や紙の写真）を、ふだん使っている AI に読ませて、時間割の準備データを作ります。教員は仮の名前（「国語1」など）で作るので、名簿が無くても試せます。",

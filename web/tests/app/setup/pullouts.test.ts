@@ -5,7 +5,6 @@ import {
   editPulloutDraft,
   NEW,
   newPulloutDraft,
-  pulloutDraftErrors,
   pulloutPreview,
   savePullout,
   sourceSubjects,
