@@ -71,7 +71,7 @@ export const CurriculumIdRoute = createRoute({ getParentRoute: () => CurriculumR
   .lazy(() => import("./curriculum/EditorPage").then((page) => page.Route));
 
 export const StartCurriculumRoute = createRoute({ getParentRoute: () => RootRoute, path: "start/curriculum" })
-  .lazy(pending("/start/curriculum"));
+  .lazy(() => import("./start/StartCurriculumPage").then((page) => page.Route));
 
 /** The timetable page's one search parameter: `auto` true, "true" or 1 asks for a build at once. */
 export function timetableSearch(search: Record<string, unknown>): { auto?: true } {

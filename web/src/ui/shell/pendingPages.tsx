@@ -40,10 +40,6 @@ const PENDING_PAGES = {
     lead: "授業を1件ずつ開かずに、科目ごとに、続きコマ・合同の授業・教員の人数をまとめて決めます。決めるものが無ければ、そのまま次へ進めます。",
     setup: { previous: "/setup/assignments", next: "/setup/adjacency" },
   },
-  "/start/curriculum": {
-    title: "教育課程表から始める",
-    lead: "自分の学校の教育課程表（PDF や紙の写真）を、ふだん使っている AI に読ませて、時間割の準備データを作ります。教員は仮の名前（「国語1」など）で作るので、名簿が無くても試せます。",
-  },
 } satisfies Record<string, PendingPage>;
 
 export type PendingRouteId = keyof typeof PENDING_PAGES;
