@@ -54,8 +54,14 @@ export function reportOf(copy: WorkingCopy, teachers: TeacherOutcome, timetable:
   const before = index.assignments;
   const lessonsBefore = listOf(store.assignments);
   const changedLessons = copy.assignments.filter((lesson) => !sameValue(before.get(lesson.id), lesson));
-  const triplesAfter = cellTriples(copy.assignments, timetable);
-  const removedCells = [...cellTriples(lessonsBefore, listOf(store.timetable))].filter((triple) => !triplesAfter.has(triple)).length;
+  // The same cells of lessons with the same classes and subjects lose nothing.
+  const regrouped = changedLessons.some((lesson) => {
+    const old = before.get(lesson.id);
+    return old === undefined || old.subjectId !== lesson.subjectId || !sameList(listOf(old.classIds), listOf(lesson.classIds));
+  });
+  const triplesAfter = timetable === store.timetable && !regrouped ? undefined : cellTriples(copy.assignments, timetable);
+  const removedCells =
+    triplesAfter === undefined ? 0 : [...cellTriples(lessonsBefore, listOf(store.timetable))].filter((triple) => !triplesAfter.has(triple)).length;
   const loadsBefore = teacherLoads(lessonsBefore);
   const loadsAfter = teacherLoads(copy.assignments);
   const roomsAfter = new Set(copy.assignments.flatMap(roomIdsOf));

@@ -68,6 +68,7 @@ function placedCells(copy: WorkingCopy): TimetableCell[] {
  */
 export function newTimetable(copy: WorkingCopy): TimetableCell[] {
   const old = listOf(copy.facts.store.timetable);
+  if (samePlacement(copy)) return old as TimetableCell[];
   const placed = new Map(copy.assignments.map((lesson) => [lesson.id, new Set((copy.placed.get(lesson.id) ?? []).map(slotKey))]));
   const seen = new Set<string>();
   const cells: TimetableCell[] = [];
@@ -85,4 +86,18 @@ export function newTimetable(copy: WorkingCopy): TimetableCell[] {
   }
   const same = cells.length === old.length && cells.every((cell, at) => cell === old[at]);
   return same ? (old as TimetableCell[]) : cells;
+}
+
+/**
+ * Every lesson still has the very slot list the store gave it, and every stored cell was
+ * one of them (no cell of a missing lesson, none twice): the timetable stays as it is.
+ */
+function samePlacement(copy: WorkingCopy): boolean {
+  const ids = new Set(copy.assignments.map((lesson) => lesson.id));
+  let cells = 0;
+  for (const [id, slots] of copy.placedBefore) {
+    if (!ids.has(id) || copy.placed.get(id) !== slots) return false;
+    cells += slots.length;
+  }
+  return cells === listOf(copy.facts.store.timetable).length && copy.placed.size === copy.placedBefore.size;
 }

@@ -12,6 +12,8 @@ export interface WorkingCopy {
   assignments: Assignment[];
   /** The distinct slots where the timetable places each lesson, in cell order. */
   readonly placed: Map<string, TimeSlot[]>;
+  /** The placed slots as the store's timetable gave them; the lists are shared with `placed` until changed. */
+  readonly placedBefore: ReadonlyMap<string, readonly TimeSlot[]>;
   /** Each text once, in order of first occurrence. */
   readonly notes: string[];
   /** Teachers made in this run. */
@@ -23,12 +25,14 @@ export interface WorkingCopy {
 export function workingCopyOf(facts: SchoolFacts, ids: RuleIdSource): WorkingCopy {
   const { store } = facts;
   const largestLoad = Math.max(0, ...teacherLoads(store.assignments).values());
+  const placed = placedSlots(store);
   return {
     facts,
     ids,
     teachers: [...listOf(store.teachers)],
     assignments: [...listOf(store.assignments)],
-    placed: placedSlots(store),
+    placed,
+    placedBefore: new Map(placed),
     notes: [],
     created: new Set(),
     loadCap: largestLoad > 0 ? largestLoad : facts.weekCapacity,
