@@ -74,6 +74,11 @@ export interface TimetableBuild {
   clearOutcome(): void;
   showError(text: string): void;
   showFailure(failure: SolveFailure): void;
+  /**
+   * Takes `count` fresh seeds from the page's seed counter and answers the counter
+   * before, so that no two fresh computations of the page share a seed.
+   */
+  reserveSeeds(count: number): number;
 }
 
 /** `clearSelection` empties the grid's selection whenever a result replaces the timetable. */
@@ -268,6 +273,12 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     setBuilding(null);
   }, []);
 
+  const reserveSeeds = useCallback((count: number) => {
+    const before = seedCounter.current;
+    seedCounter.current += count;
+    return before;
+  }, []);
+
   const clearOutcome = useCallback(() => {
     setError("");
     setFailure(null);
@@ -299,5 +310,6 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     clearOutcome,
     showError: setError,
     showFailure: setFailure,
+    reserveSeeds,
   };
 }

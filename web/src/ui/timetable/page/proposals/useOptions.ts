@@ -22,7 +22,6 @@ import {
   type MovementAmount,
   type OptionBase,
   type OptionList,
-  type SeedCounters,
 } from "../../../../app/timetable/proposals/optionList";
 import { runPlans, type OptionRun } from "../../../../app/timetable/proposals/optionRun";
 import { CLEAR_REQUEST, OPTIONS_NEED_SOLVER, REMAKE_REQUEST, runNotice, runProgress } from "../../../../app/timetable/proposals/texts";
@@ -64,7 +63,7 @@ export function useOptions({ build, preview, setPreview }: OptionPanelsContext):
   const [lastRunMs, setLastRunMs] = useState<number | null>(null);
   const [previewId, setPreviewId] = useState<number | null>(null);
   const [compare, setCompare] = useState<CompareTarget>("none");
-  const counters = useRef<SeedCounters>({ fresh: 0, keep: 0 });
+  const keepSeeds = useRef(0);
   const left = useRef(false);
   const shown = useRef(preview);
   shown.current = preview;
@@ -109,12 +108,14 @@ export function useOptions({ build, preview, setPreview }: OptionPanelsContext):
         build.showError(OPTIONS_NEED_SOLVER);
         return;
       }
-      const planned = planRun(mode, count, append, amount, counters.current);
       const start = append ? listNow.current : EMPTY_OPTION_LIST;
       const store = storeMembers(latest.current);
       let run: OptionRun | undefined;
       if (!build.startWork(() => run?.cancel(), runProgress(1, count, 0))) return;
-      counters.current = planned.counters;
+      // Fresh seeds come from the page's counter, which the single builds use too.
+      const fresh = mode === "fresh" ? build.reserveSeeds(count) : 0;
+      const planned = planRun(mode, count, append, amount, { fresh, keep: keepSeeds.current });
+      keepSeeds.current = planned.counters.keep;
       if (!append) endPreview();
       setList(start);
       setBase(optionBase(mode, amount, latest.current));
