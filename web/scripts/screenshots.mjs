@@ -33,6 +33,9 @@ const SHOTS = [
   { name: "setup-subjects", route: "/setup/subjects", heading: "教科（任意）", data: "sample" },
   { name: "setup-rooms", route: "/setup/rooms", heading: "教室", data: "sample" },
   { name: "setup-assignments", route: "/setup/assignments", heading: "授業割り当て", data: "sample" },
+  { name: "setup-adjacency", route: "/setup/adjacency", heading: "続きの決まり", data: "sample" },
+  { name: "setup-pullout", route: "/setup/pullout", heading: "取り出し", data: "sample" },
+  { name: "setup-fixed", route: "/setup/fixed", heading: "先に決めるコマ", data: "sample" },
 ];
 
 await mkdir(output, { recursive: true });
