@@ -186,15 +186,15 @@ function TableSummary({ table, checks }: { table: ReadTable; checks: ColumnCheck
   return (
     <section className="card start-table" aria-label={document.name}>
       <h4>{document.name}</h4>
-      <dl className="summary-rows">
-        <div className="summary-row">
+      <dl className="start-summary">
+        <div>
           <dt>学校の種類・入学年度</dt>
           <dd>
             {schoolTypeLabel(document.schoolType)}
             {table.entryYearText !== "" ? `・${table.entryYearText}` : "・入学年度の記載なし"}
           </dd>
         </div>
-        <div className="summary-row">
+        <div>
           <dt>科目の数</dt>
           <dd>
             {juniorHigh
