@@ -3,12 +3,8 @@
 
 import { createRootRoute, createRoute, redirect } from "@tanstack/react-router";
 import { Shell } from "./shell/Shell";
-import type { PendingRouteId } from "./shell/pendingPages";
 
 const RootRoute = createRootRoute({ component: Shell });
-
-/** A page that is not built yet: its frame, title and lead. */
-const pending = <Id extends PendingRouteId>(id: Id) => () => import("./shell/pendingPages").then((pages) => pages.pendingRoute(id));
 
 export const IndexRoute = createRoute({ getParentRoute: () => RootRoute, path: "/" })
   .lazy(() => import("./home/HomePage").then((page) => page.Route));
@@ -34,7 +30,7 @@ export const SetupCurriculumRoute = createRoute({ getParentRoute: () => SetupRou
 export const SetupAssignmentsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "assignments" })
   .lazy(() => import("./setup/assignments/AssignmentsPage").then((page) => page.Route));
 export const SetupRulesRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rules" })
-  .lazy(pending("/setup/rules"));
+  .lazy(() => import("./setup/rules/SubjectRulesPage").then((page) => page.Route));
 export const SetupFixedRoute = createRoute({ getParentRoute: () => SetupRoute, path: "fixed" })
   .lazy(() => import("./setup/fixed/FixedSlotsPage").then((page) => page.Route));
 export const SetupAdjacencyRoute = createRoute({ getParentRoute: () => SetupRoute, path: "adjacency" })
