@@ -11,3 +11,18 @@ export type { RuleReport, SessionChange } from "./report";
 export { reportLines, type ReportLine } from "./reportLines";
 export { suggestionsFor, type Suggestion } from "./suggestions";
 export { nameList } from "./nameList";
+export { rowStatus, rowBeside, rowCategories, shownRows, hasRules, type RowShow } from "./rowTexts";
+export { memberPicks, memberLines, memberStatus, ALL_MEMBERS, OWN_CHOICE, type MemberPick, type MemberLine } from "./memberChoice";
+export {
+  rulesFrom,
+  choosesNothing,
+  choicesAfterApplying,
+  defaultPairs,
+  pairNumbers,
+  shapeCounts,
+  rulesName,
+  UNCHANGED,
+  type RuleChoices,
+  type SessionChoice,
+} from "./ruleChoices";
+export { useSubjectRules, type SubjectRuleActions } from "./useSubjectRules";
