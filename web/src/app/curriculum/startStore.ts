@@ -108,6 +108,21 @@ function leastUsed<T extends { id: string }>(candidates: readonly T[], use: Map<
   return pool.reduce((best, candidate) => ((use.get(candidate.id) ?? 0) < (use.get(best.id) ?? 0) ? candidate : best));
 }
 
+/**
+ * Gives each lesson, in order, the least used of the candidates that its link group does
+ * not have yet; the use grows by the lesson's weekly count.
+ */
+function spread<T extends { id: string }>(lessons: readonly Lesson[], candidates: readonly T[], use: Map<string, number>, give: (lesson: Lesson, chosen: T) => void): void {
+  const inGroup = new Map<string, Set<string>>();
+  for (const lesson of lessons) {
+    const taken = lesson.linkGroup === undefined ? new Set<string>() : (inGroup.get(lesson.linkGroup) ?? new Set<string>());
+    const chosen = leastUsed(candidates, use, taken);
+    give(lesson, chosen);
+    use.set(chosen.id, (use.get(chosen.id) ?? 0) + lesson.weekly);
+    if (lesson.linkGroup !== undefined) inGroup.set(lesson.linkGroup, taken.add(chosen.id));
+  }
+}
+
 /** A whole store from the columns' lessons. */
 export function buildStartStore(plans: readonly ColumnPlan[], options: StartOptions): StartBuild {
   const capacity = weekCapacity(options.periodsPerDay);
@@ -197,15 +212,7 @@ export function buildStartStore(plans: readonly ColumnPlan[], options: StartOpti
         subject.defaultRoomId = made[0]!.id;
       }
     }
-    const roomUse = new Map<string, number>();
-    const inGroup = new Map<string, Set<string>>();
-    for (const lesson of ofKind) {
-      const taken = lesson.linkGroup === undefined ? new Set<string>() : (inGroup.get(lesson.linkGroup) ?? new Set<string>());
-      const room = leastUsed(made, roomUse, taken);
-      lesson.roomId = room.id;
-      roomUse.set(room.id, (roomUse.get(room.id) ?? 0) + lesson.weekly);
-      if (lesson.linkGroup !== undefined) inGroup.set(lesson.linkGroup, taken.add(room.id));
-    }
+    spread(ofKind, made, new Map(), (lesson, room) => (lesson.roomId = room.id));
   }
 
   // Placeholder teachers per category, sized by the load target.
@@ -218,14 +225,7 @@ export function buildStartStore(plans: readonly ColumnPlan[], options: StartOpti
     const count = Math.max(Math.ceil(periods / options.loadTarget), largestInOneGroup(ofCategory));
     const made = Array.from({ length: count }, (_, at) => placeholderTeacher(`${category}${at + 1}`, category));
     teachers.push(...made);
-    const inGroup = new Map<string, Set<string>>();
-    for (const lesson of ofCategory) {
-      const taken = lesson.linkGroup === undefined ? new Set<string>() : (inGroup.get(lesson.linkGroup) ?? new Set<string>());
-      const teacher = leastUsed(made, load, taken);
-      lesson.teacherId = teacher.id;
-      load.set(teacher.id, (load.get(teacher.id) ?? 0) + lesson.weekly);
-      if (lesson.linkGroup !== undefined) inGroup.set(lesson.linkGroup, taken.add(teacher.id));
-    }
+    spread(ofCategory, made, load, (lesson, teacher) => (lesson.teacherId = teacher.id));
   }
 
   // Homeroom teachers, class by class.
