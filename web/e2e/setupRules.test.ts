@@ -64,6 +64,7 @@ describe("the rules of the setup", () => {
     expect(await status.textContent()).toBe("8 件の授業に、金 6限を固定として足しました。");
     expect(await grid.getByRole("button", { name: /^金 6限 / }).getAttribute("aria-pressed")).toBe("true");
     expect(await page.getByText("固定 8 コマ（8 件の授業）").count()).toBe(1);
+    await page.screenshot({ path: `${results}/setup-rules-fixed-chosen-light.png`, fullPage: true });
     // Pressing twice more frees the period and fixes it again; the second press is timed.
     await page.keyboard.press("Enter");
     expect(await status.textContent()).toBe("8 件の授業から、金 6限の固定を外しました。");
@@ -132,6 +133,7 @@ describe("the rules of the setup", () => {
     expect(await pullouts.locator(".pullout-issue").count()).toBe(0);
 
     // The three screens with their rules, in both themes, to look at.
+    await page.getByRole("button", { name: "知らせを閉じる" }).click();
     for (const theme of ["light", "dark"]) {
       for (const [route, heading, name] of [
         ["/setup/fixed", "先に決めるコマ", "fixed"],

@@ -8,6 +8,7 @@ import type { RuleSettings } from "../../../app/setup/subjectGroups";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
 import { SetupStepBar } from "../../progress/SetupStepBar";
 import { EmptyState, PageFrame } from "../../shell/PageFrame";
+import { RuleWorkings } from "../RuleWorkings";
 import { GroupPanel } from "./GroupPanel";
 import { RulePanel } from "./RulePanel";
 import { SuggestionPanel } from "./SuggestionPanel";
@@ -32,15 +33,14 @@ export function AdjacencyPage() {
       title="続きの決まり"
       lead="「実習のあとに体育を続けない」「探究と HR は続けたい」のように、同じクラスの同じ日に、となり合う時限で続けたくない科目・続けたい科目を決めます。入れなくても時間割は組めます。"
     >
-      <section className="setup-panel rule-workings" aria-labelledby="adjacency-workings">
-        <h2 id="adjacency-workings">この決まりの働き方</h2>
-        <ul>
-          <li>科目をグループにまとめ、グループどうしの並びを決めます。見るのは、同じクラスの、同じ日の、となり合う時限（たとえば 2限と3限）です。</li>
-          <li>「できるだけ守る」決まりです。授業を置けなくなるくらいなら、決まりのほうを破ります。破った所は「2 組む」の表に印が付きます。</li>
-          <li>読むのは「新しい組み方」だけです。「いままでの組み方」は、この決まりを見ずに組みます。</li>
-          <li>2コマ続きの授業の中のコマどうしは、数えません。同時に動かす授業は、どれか1つがグループに入っていれば、そのグループの授業として見ます。</li>
-        </ul>
-      </section>
+      <RuleWorkings
+        points={[
+          "科目をグループにまとめ、グループどうしの並びを決めます。見るのは、同じクラスの、同じ日の、となり合う時限（たとえば 2限と3限）です。",
+          "「できるだけ守る」決まりです。授業を置けなくなるくらいなら、決まりのほうを破ります。破った所は「2 組む」の表に印が付きます。",
+          "読むのは「新しい組み方」だけです。「いままでの組み方」は、この決まりを見ずに組みます。",
+          "2コマ続きの授業の中のコマどうしは、数えません。同時に動かす授業は、どれか1つがグループに入っていれば、そのグループの授業として見ます。",
+        ]}
+      />
       {state.subjects.length === 0 ? (
         <EmptyState
           text="まだ科目がありません。先に、教育課程表か教科で科目を入れてください。"

@@ -1,37 +1,25 @@
 // Panel "科目のグループ": the groups with what they hold, their editor, and deleting a
 // group together with the rules that use it (after asking when there are such rules).
 
-import { useId, useRef, useState } from "react";
+import { useId } from "react";
 import { groupSubjects } from "../../../app/checks";
 import { useCommands } from "../../../app/commands";
 import { deleteGroup, groupContents, groupName, rulesUsing } from "../../../app/setup/subjectGroups";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import type { SubjectGroup } from "../../../model";
 import { useListFocus } from "../useListFocus";
+import { useOpenedEditor } from "../useOpenedEditor";
 import type { ApplyRules } from "./AdjacencyPage";
 import { GroupEditor } from "./GroupEditor";
-
-/** The editor shows a new group ("new") or the group of this id. */
-type Editing = { readonly groupId: string | "new" } | null;
 
 export function GroupPanel({ onApply }: { onApply: ApplyRules }) {
   const state = useAppState();
   const commands = useCommands();
   const titleId = useId();
   const focus = useListFocus();
-  const [editing, setEditing] = useState<Editing>(null);
-  const opener = useRef<HTMLElement | null>(null);
+  const editor = useOpenedEditor();
   const groups = state.settings.subjectGroups ?? [];
-  const edited = editing === null || editing.groupId === "new" ? undefined : groups.find((group) => group.id === editing.groupId);
-
-  const open = (groupId: string | "new") => {
-    opener.current = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    setEditing({ groupId });
-  };
-  const close = () => {
-    setEditing(null);
-    opener.current?.focus();
-  };
+  const edited = groups.find((group) => group.id === editor.editing);
   const remove = async (group: SubjectGroup, at: number) => {
     const name = groupName(group);
     const using = rulesUsing(state.settings, group.id).length;
@@ -46,7 +34,7 @@ export function GroupPanel({ onApply }: { onApply: ApplyRules }) {
     ) {
       return;
     }
-    if (editing?.groupId === group.id) setEditing(null);
+    if (editor.editing === group.id) editor.forget();
     focus.afterRemoving(groups, at);
     onApply(deleteGroup(state.settings, group.id), `グループ「${name}」を消しました。`);
   };
@@ -58,18 +46,18 @@ export function GroupPanel({ onApply }: { onApply: ApplyRules }) {
       </h2>
       <p className="setup-field-hint">決まりで使う、科目のまとまりです。教科まるごとを入れると、あとからその教科に足した科目も入ります。</p>
       {groups.length > 0 && (
-        <ul className="rule-list">
+        <ul className="setup-list rule-list">
           {groups.map((group, at) => {
             const nameId = `${titleId}-${group.id}`;
             return (
-              <li key={group.id} className="rule-row">
-                <div className="rule-row-main">
+              <li key={group.id} className="setup-row">
+                <div className="setup-row-main">
                   <p id={nameId} className="rule-text">
                     <strong>{groupName(group)}</strong>（{groupSubjects(state, group).size} 科目）
                   </p>
                   <p className="rule-groups">{groupContents(state, group)}</p>
                 </div>
-                <button type="button" className="button button-small" aria-describedby={nameId} onClick={() => open(group.id)}>
+                <button type="button" className="button button-small" aria-describedby={nameId} onClick={() => editor.open(group.id)}>
                   直す
                 </button>
                 <button ref={focus.item(group.id)} type="button" className="button button-small" aria-describedby={nameId} onClick={() => void remove(group, at)}>
@@ -81,19 +69,19 @@ export function GroupPanel({ onApply }: { onApply: ApplyRules }) {
         </ul>
       )}
       <div className="setup-buttons">
-        <button type="button" className="button" onClick={() => open("new")}>
+        <button type="button" className="button" onClick={() => editor.open("new")}>
           グループを作る
         </button>
       </div>
-      {editing !== null && (
+      {(editor.editing === "new" || edited !== undefined) && (
         <GroupEditor
-          key={edited?.id ?? "new"}
+          key={editor.editing}
           group={edited}
           onSave={(subjectGroups, message) => {
             onApply({ subjectGroups, adjacencyRules: state.settings.adjacencyRules ?? [] }, message);
-            close();
+            editor.close();
           }}
-          onCancel={close}
+          onCancel={editor.close}
         />
       )}
     </section>

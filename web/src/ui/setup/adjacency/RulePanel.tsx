@@ -42,14 +42,14 @@ export function RulePanel({ onApply }: { onApply: ApplyRules }) {
       {rows.length === 0 ? (
         <p className="setup-empty">まだ決まりがありません。下の欄で足すか、よくある例から選んでください。</p>
       ) : (
-        <ul className="rule-list">
+        <ul className="setup-list rule-list">
           {rows.map((row, at) => {
             const textId = `${titleId}-${row.rule.id}`;
             return (
-              <li key={row.rule.id} className="rule-row">
-                <div className="rule-row-main">
+              <li key={row.rule.id} className="setup-row">
+                <div className="setup-row-main">
                   <p id={textId} className="rule-text">
-                    <span className={`rule-tag rule-tag-${row.rule.kind}`}>{row.rule.kind === "avoid" ? "続けない" : "続けたい"}</span>
+                    <span className={`setup-chip rule-tag rule-tag-${row.rule.kind}`}>{row.rule.kind === "avoid" ? "続けない" : "続けたい"}</span>
                     {row.text}
                   </p>
                   {row.count !== undefined && <p className="rule-count">{row.count}</p>}

@@ -21,14 +21,14 @@ export function SuggestionPanel({ onApply }: { onApply: ApplyRules }) {
         よくある例（{suggestions.length} 件）
       </h2>
       <p className="setup-field-hint">科目の名前から選んだ例です。勝手には入れません。学校のやり方に合うものだけを足してください。足したあとで、グループの中身を直せます。</p>
-      <ul className="rule-list">
+      <ul className="setup-list rule-list">
         {suggestions.map((suggestion) => {
           const textId = `${titleId}-${suggestion.key}`;
           return (
-            <li key={suggestion.key} className="rule-row">
-              <div className="rule-row-main">
+            <li key={suggestion.key} className="setup-row">
+              <div className="setup-row-main">
                 <p id={textId} className="rule-text">
-                  <span className={`rule-tag rule-tag-${suggestion.kind}`}>{suggestion.kind === "avoid" ? "続けない" : "続けたい"}</span>
+                  <span className={`setup-chip rule-tag rule-tag-${suggestion.kind}`}>{suggestion.kind === "avoid" ? "続けない" : "続けたい"}</span>
                   {suggestion.text}
                 </p>
                 <p className="rule-count">{suggestion.reason}</p>

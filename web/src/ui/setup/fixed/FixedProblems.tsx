@@ -43,7 +43,7 @@ export function FixedProblems({ problems, hasFixed, onSelect, onApply }: FixedPr
           return (
             <li key={id} className="fixed-problem">
               <p id={messageId}>
-                <span className="fixed-tag">{FIXED_SLOT_PROBLEM_LABELS[problem.kind]}</span>
+                <span className="setup-chip fixed-tag">{FIXED_SLOT_PROBLEM_LABELS[problem.kind]}</span>
                 {problem.message}
               </p>
               <div className="fixed-problem-buttons">

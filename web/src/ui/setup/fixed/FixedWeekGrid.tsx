@@ -123,7 +123,7 @@ export function FixedWeekGrid({ chosen, problems, focus, onApply }: FixedWeekGri
                           {word.mark !== "" && <span aria-hidden="true"> {word.mark}</span>}
                         </span>
                         <span className="fixed-grid-count">{cellCount(cell)}</span>
-                        {cell.warning && <span className="fixed-warning">注意</span>}
+                        {cell.warning && <span className="setup-chip fixed-tag">注意</span>}
                       </button>
                     </td>
                   );

@@ -104,7 +104,7 @@ export function LessonPicker({ index, filters, onFilters, shown, chosen, problem
                   </span>
                 </label>
                 <span className="fixed-lesson-marks">
-                  {concerns(problems, lesson.id) && <span className="fixed-warning">注意</span>}
+                  {concerns(problems, lesson.id) && <span className="setup-chip fixed-tag">注意</span>}
                   <span className={fixed > lesson.weeklyPeriods ? "fixed-count fixed-count-over" : "fixed-count"}>
                     固定 {fixed} / 週 {lesson.weeklyPeriods} コマ
                   </span>

@@ -64,6 +64,8 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
     </SetupField>
   );
 
+  const teachersBut = (excluded: string) => state.teachers.filter((teacher) => teacher.id !== excluded).map((teacher): Option => [teacher.id, teacher.name]);
+
   useEffect(() => firstField.current?.focus(), []);
   useEffect(() => {
     if (focusAfter === null) return;
@@ -90,14 +92,7 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
           "集まるクラス（特別支援学級など）",
           draft.classChoice,
           (classChoice) => setDraft(withGatheringClass(draft, classChoice)),
-          <>
-            <option value={NEW}>新しく作る</option>
-            {state.classes.map((entry) => (
-              <option key={entry.id} value={entry.id}>
-                {entry.label}
-              </option>
-            ))}
-          </>,
+          options([NEW, "新しく作る"], state.classes.map((entry) => [entry.id, entry.label])),
           firstField,
         )}
         {draft.classChoice === NEW && (
@@ -111,11 +106,7 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
               "表で並べる学年",
               String(draft.grade),
               (grade) => change({ grade: Number(grade) }),
-              grades.map((grade) => (
-                <option key={grade} value={grade}>
-                  {grade}年
-                </option>
-              )),
+              options(undefined, grades.map((grade) => [String(grade), `${grade}年`])),
             )}
           </>
         )}
@@ -123,14 +114,7 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
           "科目（表に出る名前）",
           draft.subjectChoice,
           (subjectChoice) => change({ subjectChoice }),
-          <>
-            <option value={NEW}>新しく作る</option>
-            {state.subjects.map((subject) => (
-              <option key={subject.id} value={subject.id}>
-                {subject.name}
-              </option>
-            ))}
-          </>,
+          options([NEW, "新しく作る"], state.subjects.map((subject) => [subject.id, subject.name])),
         )}
         {draft.subjectChoice === NEW && (
           <SetupField label="新しい科目の名前">
@@ -148,44 +132,19 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
           "担当の教員",
           first,
           (teacherId) => change({ teacherIds: [teacherId, second] }),
-          <>
-            <option value="">未設定</option>
-            {state.teachers
-              .filter((teacher) => teacher.id !== second)
-              .map((teacher) => (
-                <option key={teacher.id} value={teacher.id}>
-                  {teacher.name}
-                </option>
-              ))}
-          </>,
+          options(["", "未設定"], teachersBut(second)),
         )}
         {select(
           "担当の教員（2人目・任意）",
           second,
           (teacherId) => change({ teacherIds: [first, teacherId] }),
-          <>
-            <option value="">なし</option>
-            {state.teachers
-              .filter((teacher) => teacher.id !== first)
-              .map((teacher) => (
-                <option key={teacher.id} value={teacher.id}>
-                  {teacher.name}
-                </option>
-              ))}
-          </>,
+          options(["", "なし"], teachersBut(first)),
         )}
         {select(
           "教室",
           draft.roomId,
           (roomId) => change({ roomId }),
-          <>
-            <option value="">教室なし</option>
-            {state.rooms.map((room) => (
-              <option key={room.id} value={room.id}>
-                {room.name}
-              </option>
-            ))}
-          </>,
+          options(["", "教室なし"], state.rooms.map((room) => [room.id, room.name])),
         )}
       </div>
       {further > 0 && (
@@ -231,14 +190,7 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
             "対象のクラスを足す",
             adding,
             setAdding,
-            <>
-              <option value="">選んでください</option>
-              {addable.map((entry) => (
-                <option key={entry.id} value={entry.id}>
-                  {entry.label}
-                </option>
-              ))}
-            </>,
+            options(["", "選んでください"], addable.map((entry) => [entry.id, entry.label])),
             addField,
           )}
           <button
@@ -268,4 +220,16 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
       </div>
     </form>
   );
+}
+
+/** A value and its text. */
+type Option = readonly [value: string, text: string];
+
+/** The options of a choice: the first one (none, or new), then one per record. */
+function options(first: Option | undefined, records: readonly Option[]): ReactNode {
+  return [...(first === undefined ? [] : [first]), ...records].map(([value, text]) => (
+    <option key={value} value={value}>
+      {text}
+    </option>
+  ));
 }

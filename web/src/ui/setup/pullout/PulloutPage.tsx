@@ -3,20 +3,19 @@
 // may miss. A pull-out is an ordinary lesson of the gathering class with its sources.
 
 import { createLazyRoute, Link } from "@tanstack/react-router";
-import { useId, useRef, useState } from "react";
+import { useId } from "react";
 import { useCommands } from "../../../app/commands";
 import { dropPulloutRule, pulloutRows, removePullout, type PulloutRow } from "../../../app/setup/pulloutList";
 import type { PulloutSave } from "../../../app/setup/pulloutForm";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
 import { SetupStepBar } from "../../progress/SetupStepBar";
 import { EmptyState, PageFrame } from "../../shell/PageFrame";
+import { RuleWorkings } from "../RuleWorkings";
 import { useListFocus } from "../useListFocus";
+import { useOpenedEditor } from "../useOpenedEditor";
 import { PulloutEditor } from "./PulloutEditor";
 import "../setup.css";
 import "./pullout.css";
-
-/** The editor shows a new pull-out ("new") or the pull-out of this id. */
-type Editing = { readonly id: string } | null;
 
 export function PulloutPage() {
   const state = useAppState();
@@ -24,23 +23,13 @@ export function PulloutPage() {
   const commands = useCommands();
   const titleId = useId();
   const focus = useListFocus();
-  const [editing, setEditing] = useState<Editing>(null);
-  const opener = useRef<HTMLElement | null>(null);
+  const editor = useOpenedEditor();
   const rows = pulloutRows(state);
-  const edited = editing === null ? undefined : rows.find((row) => row.pullout.id === editing.id)?.pullout;
-  const editorOpen = editing !== null && (editing.id === "new" || edited !== undefined);
+  const edited = rows.find((row) => row.pullout.id === editor.editing)?.pullout;
 
   const apply = ({ message, ...payload }: PulloutSave) => {
     dispatch({ type: "applyPullout", payload });
     commands.notify(message);
-  };
-  const open = (id: string) => {
-    opener.current = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    setEditing({ id });
-  };
-  const close = () => {
-    setEditing(null);
-    opener.current?.focus();
   };
   const removeWith = async (row: PulloutRow, at: number, whole: boolean) => {
     const confirmed = await commands.confirm(
@@ -58,7 +47,7 @@ export function PulloutPage() {
           },
     );
     if (!confirmed) return;
-    if (editing?.id === row.pullout.id) setEditing(null);
+    if (editor.editing === row.pullout.id) editor.forget();
     focus.afterRemoving(rows.map((entry) => entry.pullout), at);
     apply((whole ? removePullout : dropPulloutRule)(state, row.pullout, row.label));
   };
@@ -69,19 +58,15 @@ export function PulloutPage() {
       title="取り出し"
       lead="特別支援学級などに、ふだんは別々のクラスにいる生徒を、ある時間だけ集めて行う授業（取り出し）を決めます。取り出しが無い学校は、入れなくてかまいません。"
     >
-      <section className="setup-panel pullout-workings" aria-labelledby="pullout-workings">
-        <h2 id="pullout-workings">この決まりの働き方</h2>
-        <ul>
-          <li>
-            取り出しの授業を置くコマでは、対象のどのクラスも、そのクラスの「抜けてよい科目」の授業になっていなければなりません。たとえば
-            1組は数学か国語、3組は数学か英語、のように、クラスごとに決めます。
-          </li>
-          <li>「必ず守る」決まりです。守れるコマが無ければ、取り出しの授業は置かれず、置けなかった理由が「2 組む」に出ます。破ってまでは置きません。</li>
-          <li>対象のクラスが、そのコマに授業なし（空き）のときも、守れていないと見ます。</li>
-          <li>取り出しの授業は、授業割り当ての1つとして入ります。週コマ数・教員・教室はここで、固定は「先に決めるコマ」で、続きコマは「授業割り当て」のくわしい設定で決めます。</li>
-          <li>読むのは「新しい組み方」だけです。「いままでの組み方」は、この決まりを見ずに組みます。</li>
-        </ul>
-      </section>
+      <RuleWorkings
+        points={[
+          "取り出しの授業を置くコマでは、対象のどのクラスも、そのクラスの「抜けてよい科目」の授業になっていなければなりません。たとえば 1組は数学か国語、3組は数学か英語、のように、クラスごとに決めます。",
+          "「必ず守る」決まりです。守れるコマが無ければ、取り出しの授業は置かれず、置けなかった理由が「2 組む」に出ます。破ってまでは置きません。",
+          "対象のクラスが、そのコマに授業なし（空き）のときも、守れていないと見ます。",
+          "取り出しの授業は、授業割り当ての1つとして入ります。週コマ数・教員・教室はここで、固定は「先に決めるコマ」で、続きコマは「授業割り当て」のくわしい設定で決めます。",
+          "読むのは「新しい組み方」だけです。「いままでの組み方」は、この決まりを見ずに組みます。",
+        ]}
+      />
       {state.classes.length === 0 || state.assignments.length === 0 ? (
         <EmptyState text="まだ学級か授業割り当てがありません。先に、ふだんの授業を入れてください。" links={<Link to="/setup/assignments">授業割り当てへ</Link>} />
       ) : (
@@ -93,14 +78,14 @@ export function PulloutPage() {
             {rows.length === 0 ? (
               <p className="setup-empty">まだ取り出しがありません。下の「取り出しを作る」から足してください。</p>
             ) : (
-              <ul className="pullout-list">
+              <ul className="setup-list">
                 {rows.map((row, at) => (
                   <PulloutItem
                     key={row.pullout.id}
                     row={row}
-                    editing={editing?.id === row.pullout.id}
+                    editing={editor.editing === row.pullout.id}
                     focusRef={focus.item(row.pullout.id)}
-                    onEdit={() => open(row.pullout.id)}
+                    onEdit={() => editor.open(row.pullout.id)}
                     onDropRule={() => void removeWith(row, at, false)}
                     onRemove={() => void removeWith(row, at, true)}
                   />
@@ -108,19 +93,19 @@ export function PulloutPage() {
               </ul>
             )}
             <div className="setup-buttons">
-              <button type="button" className="button" onClick={() => open("new")}>
+              <button type="button" className="button" onClick={() => editor.open("new")}>
                 取り出しを作る
               </button>
             </div>
-            {editing !== null && editorOpen && (
+            {(editor.editing === "new" || edited !== undefined) && (
               <PulloutEditor
-                key={editing.id}
+                key={editor.editing}
                 pullout={edited}
                 onSave={(save) => {
                   apply(save);
-                  close();
+                  editor.close();
                 }}
-                onCancel={close}
+                onCancel={editor.close}
               />
             )}
           </section>
@@ -150,10 +135,10 @@ interface PulloutItemProps {
 function PulloutItem({ row, editing, focusRef, onEdit, onDropRule, onRemove }: PulloutItemProps) {
   const labelId = useId();
   return (
-    <li className={editing ? "pullout-item setup-row-marked" : "pullout-item"}>
-      <div className="pullout-item-main">
+    <li className={editing ? "setup-row setup-row-marked pullout-item" : "setup-row pullout-item"}>
+      <div className="setup-row-main">
         <p className="pullout-title">
-          <span className="pullout-tag">取り出し</span>
+          <span className="setup-chip pullout-tag">取り出し</span>
           <strong id={labelId}>{row.label}</strong>・週 {row.pullout.weeklyPeriods} コマ
         </p>
         <p className="pullout-detail">{row.staffing}</p>
