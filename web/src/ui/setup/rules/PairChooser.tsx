@@ -20,7 +20,7 @@ export function PairChooser({ facts, row, pairs, onChange }: PairChooserProps) {
         {row.classIds.map((classId) => (
           <label key={classId} className="rules-pair">
             <span>{facts.classLabel(classId)}</span>
-            <select value={pairs[classId] ?? 0} onChange={(event) => onChange({ ...pairs, [classId]: Number(event.target.value) })}>
+            <select aria-label={`${facts.classLabel(classId)}の組`} value={pairs[classId] ?? 0} onChange={(event) => onChange({ ...pairs, [classId]: Number(event.target.value) })}>
               <option value={0}>合同にしない</option>
               {numbers.map((number) => (
                 <option key={number} value={number}>
