@@ -102,6 +102,7 @@ describe("the rules of the setup", () => {
       await form.getByRole("group", { name: label }).getByRole("checkbox", { name: "数学I（週3コマ）" }).check();
     }
     expect(await form.locator(".pullout-preview").textContent()).toBe("保存する決まり: 週2コマ。置くコマでは、1-1（数学I）、1-5（数学I） になっていること。");
+    await page.screenshot({ path: `${results}/setup-rules-pullout-editor-light.png`, fullPage: true });
     await form.getByRole("button", { name: "この取り出しを作る" }).click();
     await expect.poll(() => notice(page).textContent()).toBe("取り出しを作りました。「2 組む」で組むと、抜けてよい科目のコマに入ります。");
     const pullouts = region(page, "取り出し（1 件）");
