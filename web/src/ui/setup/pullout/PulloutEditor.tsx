@@ -49,7 +49,8 @@ export function PulloutEditor({ pullout, onSave, onCancel }: PulloutEditorProps)
   const week = weekLayout(state.settings).totalPeriods;
   const further = furtherTeachers(pullout).length;
   const [first, second] = draft.teacherIds;
-  const grades = Array.from({ length: Math.max(1, state.settings.grades) }, (_, at) => at + 1);
+  // A stored grade count may be anything; the first grade is always offered.
+  const grades = Array.from({ length: Math.max(1, Math.floor(Number(state.settings.grades)) || 1) }, (_, at) => at + 1);
   const addable = classesToAdd(state, draft);
   const change = (fields: Partial<PulloutDraft>) => setDraft({ ...draft, ...fields });
   const changeSource = (classId: string, source: StorePulloutSource | null) =>
