@@ -45,7 +45,9 @@ describe("timetable options", () => {
     expect(cellsOf((await stored(page)).timetable)).toEqual(cellsOf(sample.timetable));
 
     // The preview: the grid shows option 2, marked where it differs, and cannot be edited.
-    await table.getByRole("button", { name: "下見する（案2）" }).click();
+    // From the keyboard: the preview button takes the focus and Enter presses it.
+    await table.getByRole("button", { name: "下見する（案2）" }).focus();
+    await page.keyboard.press("Enter");
     const banner = page.getByRole("region", { name: "下見: 案2（まだ採っていません）" });
     await banner.waitFor();
     expect(await table.getByRole("columnheader", { name: /^案2/ }).textContent()).toContain("下見中");
