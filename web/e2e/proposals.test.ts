@@ -74,6 +74,8 @@ describe("timetable options", () => {
     await banner.getByRole("button", { name: "この案を採る", exact: true }).click();
     await expect.poll(() => notice(page).textContent()).toMatch(/^時間割を組みました（720 コマを配置）。/);
     expect(await banner.count()).toBe(0);
+    // The focus goes back from the banner to the adopted option's column.
+    expect(await page.evaluate(() => document.activeElement?.getAttribute("aria-label"))).toBe("下見する（案2）");
     const adopted = cellsOf((await stored(page)).timetable);
     expect(adopted).not.toEqual(cellsOf(sample.timetable));
     expect(await table.getByRole("button", { name: "採用中（案2）" }).isDisabled()).toBe(true);

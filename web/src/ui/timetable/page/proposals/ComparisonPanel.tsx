@@ -2,7 +2,7 @@
 // could not be placed, how far the options lie apart, and the buttons that preview or
 // adopt one. The list can still be looked at once the data changed, not adopted.
 
-import { useId, useMemo } from "react";
+import { useEffect, useId, useMemo, useRef } from "react";
 import type { RecordIndex } from "../../../../app/checks";
 import { seconds } from "../../../../app/timetable/buildOverlay";
 import { comparisonRows, orderedRows, pairDifferences, scoreWithoutMoves, teacherSummaries, type ComparisonRow } from "../../../../app/timetable/proposals/comparison";
@@ -33,10 +33,12 @@ export interface ComparisonPanelProps {
   readonly canUndo: boolean;
   readonly onAppend: () => void;
   readonly onUndo: () => void;
+  /** The option whose preview button takes the focus (after the banner above went away). */
+  readonly focusOption: { readonly id: number } | null;
 }
 
 export function ComparisonPanel(props: ComparisonPanelProps) {
-  const { options: made, index, week, current, building, canAppend, appendBlocked, canUndo, onAppend, onUndo } = props;
+  const { options: made, index, week, current, building, canAppend, appendBlocked, canUndo, onAppend, onUndo, focusOption } = props;
   const { list, stale, previewId } = made;
   const { options } = list;
   const headingId = useId();
@@ -44,6 +46,10 @@ export function ComparisonPanel(props: ComparisonPanelProps) {
   const { differing, same } = orderedRows(rows);
   const unfinished = options.filter((option) => option.report.unplacedPeriods > 0);
   const atLimit = options.length >= MAX_OPTIONS;
+  const previewButtons = useRef(new Map<number, HTMLButtonElement>());
+  useEffect(() => {
+    if (focusOption !== null) previewButtons.current.get(focusOption.id)?.focus();
+  }, [focusOption]);
 
   return (
     <section className="card comparison-panel" aria-labelledby={headingId}>
@@ -109,6 +115,10 @@ export function ComparisonPanel(props: ComparisonPanelProps) {
                       <td key={option.id}>
                         <div className="option-buttons">
                           <button
+                            ref={(button) => {
+                              if (button === null) previewButtons.current.delete(option.id);
+                              else previewButtons.current.set(option.id, button);
+                            }}
                             type="button"
                             className="button"
                             aria-pressed={previewed}
