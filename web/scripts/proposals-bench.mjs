@@ -4,7 +4,8 @@
 // their ratio. Each worker is a worker thread with an engine instance of its own,
 // running the application's own solve pipeline and option run (bundled from src/ with
 // esbuild). The engines are loaded before the clock starts, as the page keeps its
-// workers. Every repetition checks that both give the same options.
+// workers. Every repetition checks that both give the same options, and says how many
+// seconds of plan computing the 2 workers did per second of wall time (2 at most).
 //
 //   node scripts/proposals-bench.mjs [RUNS]   (default 5; SOLNEA_WASM as for the tests)
 
@@ -67,7 +68,7 @@ async function main() {
     /** One run's figures. @type {{ alone: number, paired: number, ideal: number, load: number }[]} */
     const runsDone = [];
     for (let run = 0; run < runs; run++) {
-      /** @type {Map<number, { ms: number, list: string, ideal: number }>} */
+      /** @type {Map<number, { ms: number, list: string, ideal: number, busy: number }>} */
       const byCount = new Map();
       // Alternating which goes first spreads the changes of the machine's load over both.
       for (const count of run % 2 === 0 ? [1, 2] : [2, 1]) {
@@ -82,7 +83,8 @@ async function main() {
         }
         // The computing times aside, the lists must be the same.
         const list = JSON.stringify(outcome.list, (key, value) => (key === "ms" ? undefined : value));
-        byCount.set(count, { ms, list, ideal: idealRatio(solveTimes(outcome.list)) });
+        const plansMs = solveTimes(outcome.list);
+        byCount.set(count, { ms, list, ideal: idealRatio(plansMs), busy: plansMs.reduce((sum, one) => sum + one, 0) / ms });
       }
       const alone = byCount.get(1);
       const paired = byCount.get(2);
@@ -92,7 +94,8 @@ async function main() {
       runsDone.push({ alone: alone.ms, paired: paired.ms, ideal: alone.ideal, load: os.loadavg()[0] ?? 0 });
       console.log(
         `run ${run + 1}: 1 worker ${seconds(alone.ms)} s, 2 workers ${seconds(paired.ms)} s ` +
-          `(best possible ratio for these plan times: ${alone.ideal.toFixed(2)})`,
+          `(best possible ratio for these plan times: ${alone.ideal.toFixed(2)}; ` +
+          `the 2 workers computed ${paired.busy.toFixed(2)} plan-seconds per second)`,
       );
     }
     const one = median(runsDone.map((done) => done.alone));
