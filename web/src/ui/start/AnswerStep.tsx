@@ -7,7 +7,7 @@ import { curriculumSamples, schoolYearOf } from "../../app/curriculum/curriculum
 import { isJuniorHigh, schoolTypeLabel } from "../../app/curriculum/schoolTypes";
 import { checkColumns, shortNumber, type ColumnCheck } from "../../app/curriculum/startColumns";
 import { useCommands } from "../../app/commands";
-import { copyText } from "./copyText";
+import { copyText } from "../shell/copyText";
 
 const SAMPLES = curriculumSamples(schoolYearOf(new Date()));
 const NOTES_OPEN_UP_TO = 6;
