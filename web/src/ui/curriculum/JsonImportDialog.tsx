@@ -122,8 +122,8 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
               <span className="field-label">JSONテキスト</span>
               <textarea
                 ref={textField}
-                className="json-import-text"
-                rows={10}
+               
+                rows={8}
                 value={text}
                 placeholder="ここにAI出力のJSONを貼り付けます"
                 spellCheck={false}
@@ -134,7 +134,7 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
               />
             </label>
           )}
-          <PromptDisclosure />
+          {/* Above the prompt, which can be long: the messages stay beside what they are about. */}
           {errors.length > 0 && (
             <div role="alert" className="import-errors">
               <ul>
@@ -144,6 +144,7 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
               </ul>
             </div>
           )}
+          <PromptDisclosure />
           <div className="modal-buttons">
             <button type="button" className="button" onClick={onClose}>
               キャンセル
@@ -212,7 +213,7 @@ function PromptDisclosure() {
       <label className="field-label" htmlFor={promptId}>
         AI に渡すプロンプトの全文
       </label>
-      <textarea id={promptId} className="json-import-text" readOnly rows={8} value={CURRICULUM_PROMPT} />
+      <textarea id={promptId} readOnly rows={6} value={CURRICULUM_PROMPT} />
       <div className="json-import-copy">
         <button type="button" className="button button-small" onClick={() => void copy()}>
           {copied ? "コピー済み" : "コピー"}
