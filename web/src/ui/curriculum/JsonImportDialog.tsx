@@ -44,7 +44,7 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
   const [file, setFile] = useState<File | undefined>();
   const [text, setText] = useState("");
   const [errors, setErrors] = useState<string[]>([]);
-  const [tables, setTables] = useState<{ tables: ReadTable[]; warnings: string[] } | null>(null);
+  const [reading, setReading] = useState<{ tables: ReadTable[]; warnings: string[] } | null>(null);
   // The focus follows the step: the buttons it was on are gone.
   const [focusTo, setFocusTo] = useState<"import" | "preview" | null>(null);
   useEffect(() => {
@@ -70,13 +70,13 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
       return;
     }
     try {
-      const reading = readCurriculumAnswer(input, { now: new Date().toISOString(), newId: () => crypto.randomUUID() });
-      if (reading.ok) {
+      const answer = readCurriculumAnswer(input, { now: new Date().toISOString(), newId: () => crypto.randomUUID() });
+      if (answer.ok) {
         setErrors([]);
-        setTables({ tables: reading.tables, warnings: reading.warnings });
+        setReading({ tables: answer.tables, warnings: answer.warnings });
         setFocusTo("import");
       } else {
-        setErrors(reading.errors);
+        setErrors(answer.errors);
       }
     } catch (error) {
       console.error("JSON を読めませんでした:", error);
@@ -85,10 +85,10 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
   };
 
   const load = () => {
-    if (tables === null) return;
-    for (const table of tables.tables) dispatch({ type: "importDocument", payload: table.document });
+    if (reading === null) return;
+    for (const table of reading.tables) dispatch({ type: "importDocument", payload: table.document });
     onClose();
-    void navigate({ to: "/curriculum/$id", params: { id: tables.tables[0]!.document.id } });
+    void navigate({ to: "/curriculum/$id", params: { id: reading.tables[0]!.document.id } });
   };
 
   return (
@@ -97,7 +97,7 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
         閉じる
       </button>
       <p>AIが出力したJSON、または保存済みのJSONファイルを読み込んで教育課程表を作成します。</p>
-      {tables === null ? (
+      {reading === null ? (
         <>
           <div className="json-import-modes" role="group" aria-label="読み込み方">
             <button type="button" className="button button-small" aria-pressed={mode === "file"} onClick={() => chooseMode("file")}>
@@ -156,13 +156,13 @@ function JsonImportDialog({ onClose }: { onClose(): void }) {
         </>
       ) : (
         <>
-          <TablesPreview tables={tables.tables} warnings={tables.warnings} />
+          <TablesPreview tables={reading.tables} warnings={reading.warnings} />
           <div className="modal-buttons">
             <button
               type="button"
               className="button"
               onClick={() => {
-                setTables(null);
+                setReading(null);
                 setFocusTo("preview");
               }}
             >
@@ -194,16 +194,16 @@ function PromptDisclosure() {
   const promptId = useId();
   const [copied, setCopied] = useState(false);
   const [failed, setFailed] = useState(false);
-  useEffect(() => {
-    if (!copied) return;
-    const timer = setTimeout(() => setCopied(false), COPIED_FOR_MS);
-    return () => clearTimeout(timer);
-  }, [copied]);
+  // Each copy shows "コピー済み" for the full time again.
+  const timer = useRef<ReturnType<typeof setTimeout>>(undefined);
+  useEffect(() => () => clearTimeout(timer.current), []);
 
   const copy = async () => {
     const done = await copyText(CURRICULUM_PROMPT);
+    clearTimeout(timer.current);
     setCopied(done);
     setFailed(!done);
+    if (done) timer.current = setTimeout(() => setCopied(false), COPIED_FOR_MS);
   };
 
   return (

@@ -152,7 +152,7 @@ describe("reading in JSON from the document list", () => {
     await waitFor(() => expect(router.state.location.pathname).toBe(`/curriculum/${general!.id}`));
   });
 
-  it("copies the whole prompt and says so for a moment", async () => {
+  it("copies the whole prompt and says so for a moment, or says that it could not", async () => {
     const writeText = vi.fn(() => Promise.resolve());
     Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
     await renderCurriculum("/curriculum/", "/curriculum/", DocumentListPage, []);
@@ -167,5 +167,12 @@ describe("reading in JSON from the document list", () => {
     expect(writeText).toHaveBeenCalledWith(CURRICULUM_PROMPT);
     await dialog.findByRole("button", { name: "コピー" }, { timeout: 3000 });
     expect(Date.now() - started).toBeGreaterThanOrEqual(1500);
+
+    // Refused by the clipboard and by the copy command: said inside the dialog.
+    writeText.mockImplementation(() => Promise.reject(new Error("denied")));
+    window.document.execCommand = () => false;
+    fireEvent.click(dialog.getByRole("button", { name: "コピー" }));
+    await waitFor(() => expect(dialog.getByRole("status").textContent).toBe("コピーできませんでした。文を選んで、手でコピーしてください。"));
+    expect(dialog.queryByRole("button", { name: "コピー済み" })).toBeNull();
   });
 });
