@@ -6,14 +6,10 @@ export { pulloutCheck, pulloutHitIndex, type PulloutCheck, type PulloutHit, type
 export { pulloutSetupIssues, type PulloutSetupIssue, type PulloutSetupIssueKind } from "./pulloutSetup";
 export { pulloutCapacity, PULLOUT_SEARCH_LIMIT } from "./pulloutCapacity";
 export { isPullout, pulloutsOf, effectiveSources, allowedSubjects } from "./pullouts";
-export { resolveAdjacencyRules, adjacencyRuleText, MAX_ADJACENCY_RULES, type ResolvedAdjacencyRule } from "./adjacencyRules";
+export { resolveAdjacencyRules, adjacencyRuleText, groupSubjects, MAX_ADJACENCY_RULES, type ResolvedAdjacencyRule } from "./adjacencyRules";
 export { adjacencyCheck, adjacencyHitIndex, type AdjacencyCheck, type AdjacencyHit, type AdjacencyRuleCount } from "./adjacencyCheck";
-export { fixedPlacement, type FixedPlacement } from "./fixedPlacement";
-export { sessionText } from "./sessionText";
-export { featureCounts, type FeatureCounts } from "./featureCounts";
-export { indexStore, listOf, distinct, type StoreIndex } from "./storeIndex";
-export { addToList } from "./listMap";
+export { fixedPlacement, sessionText, featureCounts, type FixedPlacement, type FeatureCounts } from "./assignmentSummaries";
+export { indexRecords, type RecordIndex } from "./recordIndex";
 export { assignmentLabel, assignmentLabelById, pulloutLabel, classLabel, teacherName, roomName, subjectName, subjectNameList } from "./labels";
 export { unitKey } from "./units";
-export { compareSlots, dayPosition, compareText } from "./slotOrder";
 export { indexCellsByClass, type ClassSlotIndex } from "./cellIndex";
