@@ -19,7 +19,7 @@ engine:
 	@cmake --build build/native -j$(JOBS)
 
 sanitize:
-	@cmake -S . -B build/sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON -DSOLNEA_ASSERTS=ON >/dev/null
 	@cmake --build build/sanitize -j$(JOBS) --target engine_tests
 
 wasm:

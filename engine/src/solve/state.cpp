@@ -59,6 +59,9 @@ void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
   int32_t* const cells = cells_.data() + start;
   for (int32_t r : in.event_resources(e)) {
     int32_t* const taken = cells + static_cast<size_t>(r) * slots_;
+    // Taken cells were free and available; freed cells were o's.
+    assert(add ? (free_[r] & covered) == covered
+               : std::all_of(taken, taken + length, [o](int32_t x) { return x == o; }));
     for (uint32_t k = 0; k < length; ++k) taken[k] = occupant;
     free_[r] = add ? free_[r].without(covered) : free_[r] | (covered & in.available[r]);
   }
@@ -74,7 +77,10 @@ void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
     const int32_t r_day = resource_day(r, day);
     day_load_[r_day] += load;
     const int32_t g = in.resource_group[r];
-    if (g >= 0) group_day_load_[g * days + day] += load;
+    if (g >= 0) {
+      group_day_load_[g * days + day] += load;
+      assert(group_day_load_[g * days + day] >= 0);
+    }
     if (!mark_dirty) continue;
     dirty_days_.add(r_day);
     dirty_resources_.add(r);
@@ -82,6 +88,7 @@ void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
   }
   starts_[o] = add ? start : -1;
   unplaced_periods_ -= load;
+  assert(0 <= unplaced_periods_ && unplaced_periods_ <= in.required_periods);
   if (mark_dirty) dirty_events_.add(e);
 }
 
@@ -92,6 +99,7 @@ void State::place(int32_t o, int32_t start) {
 
 void State::remove(int32_t o) {
   const int32_t start = starts_[o];
+  assert(start >= 0);
   apply(o, start, false);
   log_.push_back({o, start, false});
 }
@@ -129,6 +137,7 @@ void State::restore(const Snapshot& snapshot) {
   }
   log_.clear();
   forget_parts();
+  assert(starts_ == snapshot);
 }
 
 InitialState initial_state(const Instance& in, bool keep_placements) {
