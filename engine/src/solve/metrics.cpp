@@ -59,20 +59,24 @@ int64_t days_with_periods(const Instance& in) {
   return std::count_if(in.day_periods.begin(), in.day_periods.end(), [](uint32_t p) { return p > 0; });
 }
 
+// The day walks take no branch that depends on a cell: a day is a mix of
+// free periods and single and double lessons that no branch predictor
+// follows, so each cell is counted with arithmetic on its taught bit (0 or
+// 1), and a class's day visits only the cells where a session begins.
+
 TeacherDayCounts teacher_day_metrics(const Instance& in, std::span<const int32_t> cells) {
   TeacherDayCounts out;
+  const int64_t limit = in.max_consecutive;
   int64_t load = 0, run = 0, first = -1, last = -1;
   for (int64_t i = 0; i < static_cast<int64_t>(cells.size()); ++i) {
-    if (cells[i] < 0) {
-      run = 0;
-      continue;
-    }
-    if (first < 0) first = i;
-    last = i;
-    ++load;
+    const int64_t taught = cells[i] >= 0;
+    load += taught;
+    first += (first < 0) * taught * (i - first);
+    last += taught * (i - last);
     // Each period past the limit within one run adds 1: a run of k
     // periods adds max(0, k − maxConsecutive) in total.
-    if (++run > static_cast<int64_t>(in.max_consecutive)) ++out.consecutive;
+    run = (run + 1) * taught;
+    out.consecutive += run > limit;
   }
   if (load > 0) out.gap = last - first + 1 - load;
   return out;
@@ -87,21 +91,11 @@ ClassDayCounts class_day_metrics(const Instance& in, std::span<const int32_t> ce
   std::array<int32_t, max_slots> subjects;
   int32_t subject_count = 0;
   uint64_t filter = 0;
-  int32_t previous = -1, previous_event = -1;
-  int64_t taught = 0, last = -1;
-  for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
+  const auto session_begins = [&](int32_t i) {
     const int32_t o = cells[i];
-    if (o < 0) {
-      previous = previous_event = -1;
-      continue;
-    }
-    ++taught;
-    last = i;
-    if (o == previous) continue;  // the same session goes on
-    previous = o;
     // sameDay counts a session the first time it is met on the day, when a
     // lesson of the same subject came before. A session's cells are
-    // consecutive, so it can be met twice only where a scored timetable lets
+    // consecutive, so it can begin twice only where a scored timetable lets
     // two sessions claim one cell: the earlier cells are searched for it
     // only when its subject has been seen.
     const int32_t subject = in.occ_same_day_subject[o];
@@ -115,10 +109,27 @@ ClassDayCounts class_day_metrics(const Instance& in, std::span<const int32_t> ce
         ++out.same_day;
       }
     }
-    if (!rules) continue;
+    if (!rules) return;
+    // A block of one event starts where the event differs from the one
+    // taught in the period before (−1: none).
     const int32_t e = in.occ_event[o];
-    if (e != previous_event) block_start(in, e, previous_event, i, out, prefer);
-    previous_event = e;
+    const int32_t before = i > 0 && cells[i - 1] >= 0 ? in.occ_event[cells[i - 1]] : -1;
+    if (e != before) block_start(in, e, before, i, out, prefer);
+  };
+  const int64_t n = static_cast<int64_t>(cells.size());
+  int64_t taught = 0, last = -1;
+  int32_t before = -1;
+  for (int64_t base = 0; base < n; base += 64) {
+    uint64_t begins = 0;  // bit k: a session begins at cell base + k
+    for (int64_t i = base; i < std::min(n, base + 64); ++i) {
+      const int32_t o = cells[i];
+      const int64_t on = o >= 0;
+      taught += on;
+      last += on * (i - last);
+      begins |= uint64_t{o >= 0 && o != before} << (i - base);
+      before = o;
+    }
+    for (; begins != 0; begins &= begins - 1) session_begins(static_cast<int32_t>(base + std::countr_zero(begins)));
   }
   if (taught > 0) out.hole = last + 1 - taught;
   return out;

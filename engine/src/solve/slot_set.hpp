@@ -60,6 +60,12 @@ struct SlotSet {
     if (hi != 0) return 64 + std::countr_zero(hi);
     return -1;
   }
+  // The largest slot, or −1 for the empty set.
+  constexpr int highest() const {
+    if (hi != 0) return 127 - std::countl_zero(hi);
+    if (lo != 0) return 63 - std::countl_zero(lo);
+    return -1;
+  }
 
   // Bit s of the result is bit s + k of this set.
   constexpr SlotSet shifted_down(int k) const {

@@ -32,7 +32,7 @@ State::State(const Instance& in)
       dirty_resources_(in.resource_count()),
       dirty_groups_(in.group_count()),
       dirty_events_(in.event_count()),
-      noted_{std::vector<uint32_t>(in.occurrence_count(), 0)} {
+      noted_{std::vector<uint32_t>(static_cast<size_t>(in.occurrence_count()) + 1, 0), {}} {
   log_.reserve(64);
   // Every event's classes, then its teachers, in one list.
   for (int32_t e = 0; e < in.event_count(); ++e) {
@@ -44,6 +44,11 @@ State::State(const Instance& in)
     }
   }
   scored_begin_.push_back(static_cast<int32_t>(scored_list_.size()));
+  size_t most_cells = 0;
+  for (int32_t o = 0; o < in.occurrence_count(); ++o) {
+    most_cells = std::max(most_cells, in.event_resources(in.occ_event[o]).size() * in.occ_length[o]);
+  }
+  noted_.list.resize(most_cells);
 }
 
 void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {

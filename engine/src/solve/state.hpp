@@ -238,6 +238,12 @@ class State {
   void refresh_day(int32_t i, DayMemo& memo);
   // The objective from the sum of the parts.
   int64_t objective(int64_t parts) const;
+  // The change of class r's day part when unplaced o is placed at `start`
+  // (the cells there free), from the day as it stands: classHole from its
+  // taught periods and the last one, sameDay 1 more when a session of o's
+  // subject (both without allowSameDay) is taught that day already. Only
+  // without adjacency rules, whose counts depend on the neighbours.
+  int64_t class_day_insertion(int32_t r, int32_t o, int32_t start) const;
   // cost_if_placed the long way: place, cost() and undo_to.
   int64_t cost_through_log(int32_t o, int32_t start);
   // Back to the parts at a clean mark, once the changes after it are undone.
@@ -292,15 +298,17 @@ class State {
     return std::span(scored_list_).subspan(scored_begin_[at], scored_begin_[at + 1] - scored_begin_[at]);
   }
 
-  // Scratch of conflicts(): per occurrence, the stamp of the last call that
-  // listed it. Not part of the timetable, so every two states compare equal
-  // in it.
-  struct Stamps {
+  // Scratch of conflicts(): per occurrence (from −1, the free cell), the
+  // stamp of the last call that met it, and room for the occupants of the
+  // most cells one session covers. Not part of the timetable, so every two
+  // states compare equal in it.
+  struct Noted {
     std::vector<uint32_t> stamp;
+    std::vector<int32_t> list;
     uint32_t call = 0;
-    bool operator==(const Stamps&) const { return true; }
+    bool operator==(const Noted&) const { return true; }
   };
-  mutable Stamps noted_;
+  mutable Noted noted_;
 };
 
 // The state a search starts from: the fixed occurrences that fit (a later

@@ -62,8 +62,15 @@ int64_t State::day_part(int32_t i, DayMemo& memo) const {
   if (in.resource_kind[r] == Kind::teacher) return weighted(teacher_day_metrics(in, cells), in.weights);
   assert(in.resource_kind[r] == Kind::school_class);
   // A class day whose cells equal those of the class day measured before it
-  // has its values: the groups of one class often share a whole day.
-  if (memo.cells.empty() || !std::ranges::equal(cells, memo.cells)) {
+  // has its values: the groups of one class often share a whole day. (The
+  // cells are compared whole, without a branch per cell.)
+  bool same = memo.cells.size() == cells.size() && !cells.empty();
+  if (same) {
+    int32_t differ = 0;
+    for (size_t k = 0; k < cells.size(); ++k) differ |= cells[k] ^ memo.cells[k];
+    same = differ == 0;
+  }
+  if (!same) {
     const std::span<int64_t> prefer = std::span(memo.prefer).first(prefer_stride_);
     std::fill(prefer.begin(), prefer.end(), 0);
     memo.part = weighted(class_day_metrics(in, cells, prefer), in.weights);
@@ -145,13 +152,18 @@ int64_t State::cost_if_placed(int32_t o, int32_t start) {
     starts_[o] = occupant >= 0 ? start : -1;
     unplaced_periods_ -= load;
   };
-  occupy(o, length);
   int64_t parts = cached_cost_;
   const auto change = [&parts](int64_t fresh, int64_t cached) { parts = wrapping_add(parts, wrapping_sub(fresh, cached)); };
   DayMemo memo;
-  for (int32_t r : scored_classes(e)) {
-    const int32_t i = resource_day(r, day);
-    change(day_part(i, memo), day_cost_[i]);
+  if (in.rule_count == 0) {
+    for (int32_t r : scored_classes(e)) parts = wrapping_add(parts, class_day_insertion(r, o, start));
+    occupy(o, length);
+  } else {
+    occupy(o, length);
+    for (int32_t r : scored_classes(e)) {
+      const int32_t i = resource_day(r, day);
+      change(day_part(i, memo), day_cost_[i]);
+    }
   }
   for (int32_t r : scored_teachers(e)) {
     const int32_t i = resource_day(r, day);
@@ -167,6 +179,28 @@ int64_t State::cost_if_placed(int32_t o, int32_t start) {
   occupy(-1, -length);
   assert(total == cost_through_log(o, start));
   return total;
+}
+
+int64_t State::class_day_insertion(int32_t r, int32_t o, int32_t start) const {
+  const Instance& in = *in_;
+  const int32_t day = in.slot_day[start], first = in.day_start[day];
+  const std::span<const int32_t> cells = row(r).subspan(first, in.day_periods[day]);
+  // The cells a class occupies are available ones, so its taught periods
+  // are the available ones that are not free.
+  const SlotSet taught = in.available[r].without(free_[r]) & SlotSet::range(first, cells.size());
+  const int64_t count = taught.count(), length = in.occ_length[o];
+  const int64_t last = count > 0 ? taught.highest() - first : -1;
+  const int64_t hole_before = count > 0 ? last + 1 - count : 0;
+  const int64_t hole_after = std::max<int64_t>(last, start - first + length - 1) + 1 - (count + length);
+  // Each session of the day met once, in one run of cells: o adds 1 to
+  // sameDay exactly when a session of its subject is taught already.
+  int64_t same = 0;
+  const int32_t subject = in.occ_same_day_subject[o];
+  if (subject >= 0) {
+    for (int32_t x : cells) same |= x >= 0 && in.occ_same_day_subject[x] == subject;
+  }
+  return wrapping_add(wrapping_mul(same, in.weights[Term::same_day]),
+                      wrapping_mul(hole_after - hole_before, in.weights[Term::class_hole]));
 }
 
 int64_t State::cost_through_log(int32_t o, int32_t start) {

@@ -36,31 +36,38 @@ void State::conflicts(int32_t o, int32_t start, std::vector<int32_t>& out) const
   const int32_t e = in.occ_event[o];
   const uint32_t length = in.occ_length[o];
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
-  out.clear();
   // A lesson of many resources meets the same occupants in many rows: each
   // is listed once, told apart by the call's stamp rather than by a search
-  // of the list.
+  // of the list. The cells are read without a branch per cell (free cells,
+  // o's own and occupants already listed are all common): every occupant is
+  // written to the scratch list, which grows by one only for a new one.
   if (++noted_.call == 0) {
     std::fill(noted_.stamp.begin(), noted_.stamp.end(), 0);
     noted_.call = 1;
   }
-  const auto note = [&out, this](int32_t x) {
-    if (noted_.stamp[x] == noted_.call) return;
-    noted_.stamp[x] = noted_.call;
-    out.push_back(x);
-  };
+  const uint32_t call = noted_.call;
+  uint32_t* const stamp = noted_.stamp.data() + 1;  // stamp[-1] takes the free cells
+  int32_t* const list = noted_.list.data();
+  size_t count = 0;
   for (int32_t r : in.event_resources(e)) {
-    for (int32_t s = start; s < start + static_cast<int32_t>(length); ++s) {
-      const int32_t x = cells_[index(r, s)];
-      if (x >= 0 && x != o) note(x);
+    const int32_t* const row = &cells_[index(r, start)];
+    for (uint32_t k = 0; k < length; ++k) {
+      const int32_t x = row[k];
+      list[count] = x;
+      count += static_cast<size_t>((x >= 0) & (x != o) & (stamp[x] != call));
+      stamp[x] = call;
     }
   }
+  out.assign(list, list + count);
   if (in.pulls.empty()) return;
   const SlotSet span = SlotSet::range(start, length);
   for (int32_t p : in.blocking_pulls(e)) {
     for (int32_t q : in.event_occurrences(in.pulls[p].event)) {
-      if (q == o || starts_[q] < 0 || in.fixed_start[q] >= 0) continue;
-      if (!(SlotSet::range(starts_[q], in.occ_length[q]) & span).empty()) note(q);
+      if (q == o || starts_[q] < 0 || in.fixed_start[q] >= 0 || stamp[q] == call) continue;
+      if (!(SlotSet::range(starts_[q], in.occ_length[q]) & span).empty()) {
+        stamp[q] = call;
+        out.push_back(q);
+      }
     }
   }
 }

@@ -25,7 +25,7 @@ TEST(SlotSet, RangesCrossTheWordBoundary) {
   EXPECT_EQ(SlotSet::range(5, 4000000000u).count(), 123);
 }
 
-TEST(SlotSet, ShiftCountLowest) {
+TEST(SlotSet, ShiftCountLowestHighest) {
   const SlotSet s = of({0, 63, 64, 100, 127});
   EXPECT_EQ(s.shifted_down(1), of({62, 63, 99, 126}));
   EXPECT_EQ(s.shifted_down(64), of({0, 36, 63}));
@@ -35,6 +35,10 @@ TEST(SlotSet, ShiftCountLowest) {
   EXPECT_EQ(s.lowest(), 0);
   EXPECT_EQ(of({70}).lowest(), 70);
   EXPECT_EQ(SlotSet{}.lowest(), -1);
+  EXPECT_EQ(s.highest(), 127);
+  EXPECT_EQ(of({0, 63}).highest(), 63);
+  EXPECT_EQ(of({64}).highest(), 64);
+  EXPECT_EQ(SlotSet{}.highest(), -1);
   SlotSet t = s;
   t.reset(63);
   EXPECT_FALSE(t.test(63));
