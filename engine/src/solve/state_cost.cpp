@@ -197,7 +197,9 @@ int64_t State::class_day_insertion(int32_t r, int32_t o, int32_t start) const {
   int64_t same = 0;
   const int32_t subject = in.occ_same_day_subject[o];
   if (subject >= 0) {
-    for (int32_t x : cells) same |= x >= 0 && in.occ_same_day_subject[x] == subject;
+    // Without a branch per cell: a free cell reads the entry of session 0
+    // and is then left out.
+    for (int32_t x : cells) same |= (x >= 0) & (in.occ_same_day_subject[std::max(x, 0)] == subject);
   }
   return wrapping_add(wrapping_mul(same, in.weights[Term::same_day]),
                       wrapping_mul(hole_after - hole_before, in.weights[Term::class_hole]));
