@@ -63,6 +63,7 @@ e2e: web
 	@cd web && npm run e2e
 
 host-test: host
+	@build/host/host_tests --gtest_brief=1
 	@host/tests/run build/bin/solnea web/dist
 
 serve: web
