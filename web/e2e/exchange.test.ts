@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { loadSampleFromStart, patiently, storedStore, useApp } from "./harness";
+import { brokenWords, loadSampleFromStart, patiently, results, storedStore, useApp } from "./harness";
 
 const app = useApp();
 let folder: string;
@@ -28,10 +28,17 @@ async function eraseEverything(page: Page): Promise<void> {
   await page.getByRole("heading", { name: "時間割を、自動で組む" }).waitFor(patiently);
 }
 
-async function chooseFile(page: Page, path: string) {
+/** Chooses the file through the dialog's Japanese button, or from the keyboard on the focused field. */
+async function chooseFile(page: Page, path: string, by: "button" | "keyboard" = "button") {
   await fileMenu(page, "ファイルから読み込む");
   const dialog = page.getByRole("dialog", { name: "ファイルから読み込む" });
-  await dialog.getByLabel("読み込むファイル").setInputFiles(path);
+  // The browser's own control ("Choose File") is out of sight; the Japanese button opens it.
+  expect(await dialog.getByLabel("読み込むファイル").boundingBox()).toMatchObject({ width: 1, height: 1 });
+  const [chooser] = await Promise.all([
+    page.waitForEvent("filechooser"),
+    by === "button" ? dialog.getByText("ファイルを選ぶ…").click() : page.keyboard.press("Space"),
+  ]);
+  await chooser.setFiles(path);
   await dialog.getByText(/^(読み込む内容|エラー: .*)$/).waitFor(patiently);
   return dialog;
 }
@@ -70,6 +77,9 @@ describe("exchange files in Chromium", () => {
       "授業割り当て320 件",
       "配置済みのコマ720 コマ",
     ]);
+    // Both columns of the summary keep their words whole ("Solneaアプリ", not "Solneaアプ／リ").
+    expect(await brokenWords(page, ".summary-row dt, .summary-row dd")).toEqual([]);
+    await page.screenshot({ path: `${results}/import-summary.png` });
     expect(await dialog.getByText("注意はありません").isVisible()).toBe(true);
     expect(await dialog.getByText(/組み立て直します/).count()).toBe(0);
     await dialog.getByRole("button", { name: "上書きして読み込む" }).click();
@@ -128,9 +138,10 @@ describe("exchange files in Chromium", () => {
         },
       });
       await loadSampleFromStart(page);
-      expect(logged.some((text) => text.startsWith("計算エンジンを読み込めませんでした"))).toBe(withoutEngine);
+      // The load's own sentence, logged once as it stands.
+      expect(logged.filter((text) => text.includes("計算エンジン"))).toEqual(withoutEngine ? ["計算エンジンを取得できませんでした（HTTP 404）。"] : []);
       const before = await storedStore(page);
-      const dialog = await chooseFile(page, path);
+      const dialog = await chooseFile(page, path, "keyboard");
       const alert = dialog.getByRole("alert");
       const errors = await alert.getByRole("listitem").allTextContents();
       expect(await alert.getByRole("heading").textContent()).toBe(`エラー: このファイルは読み込めません（${errors.length} 件）`);

@@ -6,7 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll } from "vitest";
-import { STORE_KEY } from "../src/app/persistence/localStore";
+import { SAVED_COPY_KEY } from "../src/app/persistence/savedCopy";
 import { launchChromium, type Browser } from "../scripts/chromium.mjs";
 import { startStaticServer } from "../scripts/serve.mjs";
 
@@ -78,7 +78,7 @@ export function useApp(): App {
 
 /** The stored store's text, as persistence wrote it. */
 export function storedStore(page: Page): Promise<string | null> {
-  return page.evaluate((key) => localStorage.getItem(key), STORE_KEY);
+  return page.evaluate((key) => localStorage.getItem(key), SAVED_COPY_KEY);
 }
 
 /** The route after the "#". */
@@ -90,4 +90,30 @@ export function routeOf(page: Page): string {
 export async function loadSampleFromStart(page: Page): Promise<void> {
   await page.getByRole("button", { name: "試してみる" }).click();
   await page.waitForURL(/#\/timetable\/?$/, patiently);
+}
+
+/**
+ * The words (runs without a space) inside the elements that are drawn on more than one
+ * line, each with its element's text: "重な／り" is a broken word. Hidden elements count
+ * for nothing.
+ */
+export function brokenWords(page: Page, selector: string): Promise<string[]> {
+  return page.evaluate((selector) => {
+    const broken: string[] = [];
+    for (const element of Array.from(document.querySelectorAll<HTMLElement>(selector))) {
+      if (element.getClientRects().length === 0) continue;
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+        for (const word of (node.textContent ?? "").matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, word.index);
+          range.setEnd(node, word.index + word[0].length);
+          const tops = Array.from(range.getClientRects()).map((rect) => rect.top).sort((a, b) => a - b);
+          const lineHeight = range.getBoundingClientRect().height / Math.max(tops.length, 1);
+          if (tops.some((top, at) => at > 0 && top - tops[at - 1]! > lineHeight / 2)) broken.push(`${word[0]} (${element.textContent})`);
+        }
+      }
+    }
+    return broken;
+  }, selector);
 }

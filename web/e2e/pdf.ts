@@ -18,6 +18,19 @@ export function pdfInfo(path: string): { pages: number; size: string } {
   return { pages: Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]), size: /^Page size:\s+(.*)$/m.exec(info)?.[1] ?? "" };
 }
 
+/** The colour [red, green, blue] of the top left corner of a page (from 1), in its margin. */
+export function pdfCornerColour(path: string, page = 1): [number, number, number] {
+  // A small rendering as PPM: a text header of three fields, then the pixels as bytes.
+  const image = execFileSync("pdftoppm", ["-f", String(page), "-l", String(page), "-r", "20", path]);
+  let at = 0;
+  for (let fields = 0; fields < 4; fields++) {
+    while (/\s/.test(String.fromCharCode(image[at]!))) at++;
+    while (!/\s/.test(String.fromCharCode(image[at]!))) at++;
+  }
+  at++;
+  return [image[at]!, image[at + 1]!, image[at + 2]!];
+}
+
 /** The text of the whole file, or of one page (from 1), laid out as on paper. */
 export function pdfText(path: string, page?: number): string {
   const range = page === undefined ? [] : ["-f", String(page), "-l", String(page)];

@@ -6,7 +6,7 @@ import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import type { Store } from "../src/model";
 import { patiently, results, useApp } from "./harness";
-import { pdfInfo, pdfText, savePdf } from "./pdf";
+import { pdfCornerColour, pdfInfo, pdfText, savePdf } from "./pdf";
 import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
 const app = useApp();
@@ -16,8 +16,8 @@ beforeAll(() => {
   sample = sampleWithTimetable();
 });
 
-async function open(path: string): Promise<Page> {
-  const { page, errors } = await app.open(path, { before: (page) => seedStore(page, sample) });
+async function open(path: string, colorScheme: "light" | "dark" = "light"): Promise<Page> {
+  const { page, errors } = await app.open(path, { colorScheme, before: (page) => seedStore(page, sample) });
   await page.getByRole("heading", { name: "時間割を見る・印刷する" }).waitFor(patiently);
   expect(errors).toEqual([]);
   return page;
@@ -48,6 +48,21 @@ describe("printing the views", () => {
     // Japanese names of lessons and teachers are on the paper as text.
     expect(pdfText(pdf, 1)).toContain("LHR");
     expect(pdfText(pdf)).toContain(sample.teachers[0]!.name.split(" ")[0]);
+    await page.close();
+  });
+
+  it("prints in the light colour scheme from the dark theme, and never prints an open dialog", async () => {
+    const page = await open("/timetable/class", "dark");
+    expect(await page.evaluate(() => document.documentElement.dataset.theme)).toBe("dark");
+    await page.getByRole("button", { name: "ファイル", exact: true }).click();
+    await page.getByRole("menuitem", { name: "すべて消す" }).click();
+    await page.getByRole("alertdialog", { name: "すべて消しますか？" }).waitFor();
+    await page.screenshot({ path: `${results}/class-view-dark-dialog.png` });
+    const pdf = await savePdf(page, "class-view-dark", { preferCSSPageSize: true, printBackground: true });
+    expect(pdfInfo(pdf).pages).toBe(24);
+    expect(pdfText(pdf)).not.toContain("すべて消しますか");
+    // The page's margin is white paper, not the dark theme's background.
+    for (const page of [1, 24]) expect(Math.min(...pdfCornerColour(pdf, page))).toBeGreaterThan(245);
     await page.close();
   });
 

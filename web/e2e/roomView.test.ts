@@ -23,6 +23,14 @@ async function openRoomView(): Promise<Page> {
 
 const notice = (page: Page) => page.locator(".notice span");
 
+/** Deletes 体育館 through its dialog and the shell's confirmation; the undo bar stays. */
+async function deleteGym(page: Page): Promise<void> {
+  await page.getByRole("button", { name: "体育館を直す・消す" }).click();
+  await page.getByRole("dialog", { name: "「体育館」を直す" }).getByRole("button", { name: "この教室を消す" }).click();
+  await page.getByRole("alertdialog", { name: "「体育館」を消しますか？" }).getByRole("button", { name: "消す" }).click();
+  await page.getByRole("button", { name: "元に戻す" }).waitFor();
+}
+
 describe("the room view", () => {
   it("deletes a room after the shell's confirmation, says so, and undoes it", async () => {
     const page = await openRoomView();
@@ -47,6 +55,22 @@ describe("the room view", () => {
     await expect.poll(() => notice(page).textContent()).toBe("教室の編集を元に戻しました。");
     expect(await page.getByText(`教室 ${sample.rooms.length} 室`).count()).toBe(1);
     expect(await page.getByRole("button", { name: "元に戻す" }).count()).toBe(0);
+    await page.close();
+  });
+
+  it("shows the heading of the room it scrolls to below the sticky undo bar", async () => {
+    const page = await openRoomView();
+    await page.setViewportSize({ width: 720, height: 520 });
+    await deleteGym(page);
+    const room = sample.rooms.at(-1)!;
+    await page.getByRole("button", { name: room.name, exact: true }).click();
+    const heading = page.getByRole("heading", { level: 2, name: room.name, exact: true });
+    await expect.poll(() => page.evaluate(() => document.activeElement?.tagName)).toBe("H2");
+    const [bar, title] = await Promise.all([page.locator(".undo-bar").boundingBox(), heading.boundingBox()]);
+    // The bar sits at the top of the window, the heading whole below it.
+    expect(bar!.y).toBeLessThan(1);
+    expect(title!.y).toBeGreaterThanOrEqual(bar!.y + bar!.height);
+    await page.screenshot({ path: `${results}/room-view-undo-scrolled.png` });
     await page.close();
   });
 

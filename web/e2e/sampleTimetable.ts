@@ -3,7 +3,7 @@
 
 import type { Page } from "playwright-core";
 import { generate } from "../src/app/generator";
-import { STORE_KEY } from "../src/app/persistence/localStore";
+import { SAVED_COPY_KEY } from "../src/app/persistence/savedCopy";
 import { buildSampleStore, sequentialIds } from "../src/app/sample";
 import type { Store, TimetableCell } from "../src/model";
 
@@ -23,6 +23,6 @@ export async function seedStore(page: Page, store: Store): Promise<void> {
       localStorage.setItem(key, text);
       sessionStorage.setItem("seeded", "1");
     },
-    { key: STORE_KEY, text: JSON.stringify(store) },
+    { key: SAVED_COPY_KEY, text: JSON.stringify(store) },
   );
 }

@@ -1,8 +1,17 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { patiently, routeOf, storedStore, useApp } from "./harness";
+import { brokenWords, patiently, routeOf, storedStore, useApp } from "./harness";
+import { sampleWithTimetable, seedStore } from "./sampleTimetable";
 
 const app = useApp();
+
+/** Whether the shown notice is the topmost thing at its centre. */
+function noticeOnTop(): boolean {
+  const notice = document.querySelector(".notice");
+  if (notice === null) throw new Error("no notice is shown");
+  const box = notice.getBoundingClientRect();
+  return notice.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));
+}
 
 const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? null);
 
@@ -47,6 +56,9 @@ describe("the shell in Chromium", () => {
     const dialog = page.getByRole("alertdialog", { name: "サンプルデータを入れますか？" });
     await dialog.waitFor();
     expect(await focusedText(page)).toBe("やめる");
+    // The notice of the sample is still shown, under the dialog's backdrop: nothing of the
+    // notice area can cover the dialog.
+    expect(await page.evaluate(noticeOnTop)).toBe(false);
     await page.keyboard.press("Tab");
     expect(await focusedText(page)).toBe("置き換えてサンプルを入れる");
     await page.keyboard.press("Tab");
@@ -54,6 +66,24 @@ describe("the shell in Chromium", () => {
     await page.keyboard.press("Escape");
     expect(await dialog.count()).toBe(0);
     expect(await focusedText(page)).toBe("ファイル");
+    await page.close();
+  });
+
+  it("keeps the words of buttons and table heads whole at the host's smallest window, 720×520", async () => {
+    const sample = sampleWithTimetable();
+    const { page } = await app.open("/", { before: (page) => seedStore(page, sample) });
+    await page.setViewportSize({ width: 720, height: 520 });
+    for (const [route, heading] of [
+      ["/", "サンプル高校の時間割"],
+      ["/timetable/class", "時間割を見る・印刷する"],
+      ["/timetable/teacher", "時間割を見る・印刷する"],
+      ["/timetable/room", "教室の一覧"],
+      ["/about", "このアプリについて"],
+    ] as const) {
+      await page.goto(page.url().replace(/#.*$/, `#${route}`));
+      await page.getByRole("heading", { name: heading }).first().waitFor(patiently);
+      expect(await brokenWords(page, "button, .button, th, .nav-stage"), route).toEqual([]);
+    }
     await page.close();
   });
 

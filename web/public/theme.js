@@ -1,6 +1,6 @@
 // Applies the colour theme before the first paint, so that a dark page never flashes
 // light. A classic script of our own origin: the host's content security policy allows
-// no inline script. src/app/shell/theme.ts switches the theme later.
+// no inline script. src/ui/shell/theme.ts switches the theme later.
 (function () {
   var theme = null;
   try {

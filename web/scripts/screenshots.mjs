@@ -1,6 +1,7 @@
 // @ts-check
-// Screenshots of the start page and the progress page (with the sample school) in both
-// themes, from the built application in Chromium. Written to test-results/screenshots/.
+// Screenshots of the application's pages in both themes, from the built application in
+// Chromium (1280×800 window, whole page). Written to test-results/screenshots/ as
+// {name}-{theme}.png. A page is added by appending it to SHOTS.
 
 import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
@@ -11,6 +12,29 @@ const dist = process.env.SOLNEA_DIST ?? fileURLToPath(new URL("../dist", import.
 const output = fileURLToPath(new URL("../test-results/screenshots", import.meta.url));
 const patiently = { timeout: 60_000 };
 
+/**
+ * @typedef {object} Shot
+ * @property {string} name the file's name before the theme
+ * @property {string} route
+ * @property {string} heading the page's heading, shown once the page is ready
+ * @property {"empty" | "sample"} data the store it shows: the empty one or the sample school
+ */
+
+/** @type {Shot[]} */
+const SHOTS = [
+  { name: "start", route: "/", heading: "時間割を、自動で組む", data: "empty" },
+  { name: "setup-curriculum-empty", route: "/setup/curriculum", heading: "教育課程表", data: "empty" },
+  { name: "progress", route: "/", heading: "サンプル高校の時間割", data: "sample" },
+  { name: "setup-basic", route: "/setup/basic", heading: "基本設定", data: "sample" },
+  { name: "setup-curriculum", route: "/setup/curriculum", heading: "教育課程表", data: "sample" },
+  { name: "setup-classes", route: "/setup/classes", heading: "学級", data: "sample" },
+  { name: "setup-teachers", route: "/setup/teachers", heading: "教員", data: "sample" },
+  { name: "setup-assignments-empty", route: "/setup/assignments", heading: "授業割り当て", data: "empty" },
+  { name: "setup-subjects", route: "/setup/subjects", heading: "教科（任意）", data: "sample" },
+  { name: "setup-rooms", route: "/setup/rooms", heading: "教室", data: "sample" },
+  { name: "setup-assignments", route: "/setup/assignments", heading: "授業割り当て", data: "sample" },
+];
+
 await mkdir(output, { recursive: true });
 const server = await startStaticServer({ root: dist });
 const browser = await launchChromium();
@@ -19,15 +43,22 @@ try {
     const page = await browser.newPage({ colorScheme: theme });
     await page.goto(`${server.url}#/`);
     await page.getByRole("heading", { name: "時間割を、自動で組む" }).waitFor(patiently);
-    await page.screenshot({ path: `${output}/start-${theme}.png`, fullPage: true });
-    await page.getByRole("button", { name: "試してみる" }).click();
-    await page.waitForURL(/#\/timetable\/?$/, patiently);
-    await page.getByRole("button", { name: "知らせを閉じる" }).click();
-    await page.getByRole("link", { name: "はじめに" }).click();
-    await page.getByRole("heading", { name: "サンプル高校の時間割" }).waitFor(patiently);
-    await page.screenshot({ path: `${output}/progress-${theme}.png`, fullPage: true });
+    for (const data of /** @type {const} */ (["empty", "sample"])) {
+      if (data === "sample") {
+        await page.goto(`${server.url}#/`);
+        await page.getByRole("button", { name: "試してみる" }).click();
+        await page.waitForURL(/#\/timetable\/?$/, patiently);
+        await page.getByRole("button", { name: "知らせを閉じる" }).click();
+      }
+      for (const shot of SHOTS.filter((entry) => entry.data === data)) {
+        await page.goto(`${server.url}#${shot.route}`);
+        await page.getByRole("heading", { level: 1, name: shot.heading, exact: true }).waitFor(patiently);
+        const path = `${output}/${shot.name}-${theme}.png`;
+        await page.screenshot({ path, fullPage: true });
+        console.log(path);
+      }
+    }
     await page.close();
-    console.log(`${output}/start-${theme}.png, ${output}/progress-${theme}.png`);
   }
 } finally {
   await browser.close();

@@ -3,9 +3,9 @@
 
 import { engineStatusSource } from "./engine/engineStatus";
 import { connectPersistence, localStorageOrNone } from "./persistence/persistence";
-import { createAppStore } from "./state/appStore";
+import { createStateContainer } from "./state/stateContainer";
 
-export const appStore = createAppStore();
+export const stateContainer = createStateContainer();
 
 let started = false;
 
@@ -13,6 +13,6 @@ let started = false;
 export function startApplication(): void {
   if (started) return;
   started = true;
-  connectPersistence(appStore, localStorageOrNone());
+  connectPersistence(stateContainer, localStorageOrNone());
   void engineStatusSource.start();
 }

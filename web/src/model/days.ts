@@ -1,4 +1,6 @@
-// Days of the week and the slot texts built from them.
+// Days of the week, the slot texts built from them, and the week order of slots.
+
+import { compareText } from "./collections";
 
 export const DAY_KEYS = ["mon", "tue", "wed", "thu", "fri", "sat", "sun"] as const;
 
@@ -37,4 +39,15 @@ export function slotKey(slot: SlotLike): string {
 /** "月 1限": the text the user sees. */
 export function slotLabel(slot: SlotLike): string {
   return `${dayLabel(slot.day)} ${slot.period}限`;
+}
+
+/** A day's place in the week; unknown day keys come after every known one. */
+export function dayPosition(day: string): number {
+  const position = (DAY_KEYS as readonly string[]).indexOf(day);
+  return position < 0 ? DAY_KEYS.length : position;
+}
+
+/** Week order: days in day-key order (unknown day keys last, by text), then periods. */
+export function compareSlots(a: SlotLike, b: SlotLike): number {
+  return dayPosition(a.day) - dayPosition(b.day) || compareText(a.day, b.day) || a.period - b.period;
 }

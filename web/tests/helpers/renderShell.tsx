@@ -4,10 +4,10 @@
 import { createMemoryHistory, createRootRoute, createRoute, createRouter, RouterProvider } from "@tanstack/react-router";
 import { render, screen } from "@testing-library/react";
 import type { ReactNode } from "react";
-import { ShellFrame } from "../../src/app/shell/Shell";
+import { ShellFrame } from "../../src/ui/shell/Shell";
 import { AppStateProvider } from "../../src/app/state/AppStateProvider";
 import { createInitialAppState, type AppState } from "../../src/app/state/appState";
-import { createAppStore } from "../../src/app/state/appStore";
+import { createStateContainer } from "../../src/app/state/stateContainer";
 
 interface ShellOptions {
   path?: string;
@@ -21,11 +21,11 @@ const LINKED_PATHS = ["/", "/about", "/setup", "/timetable", "/timetable/class",
 export async function renderShell({ path = "/", state = {}, pages = {} }: ShellOptions = {}) {
   // The router scrolls to the top after each navigation; jsdom has no scrolling.
   window.scrollTo = () => {};
-  const store = createAppStore(undefined, { ...createInitialAppState(), hydrated: true, ...state });
+  const container = createStateContainer(undefined, { ...createInitialAppState(), hydrated: true, ...state });
   const root = createRootRoute({
     component: () => (
-      <AppStateProvider store={store}>
-        <ShellFrame store={store} />
+      <AppStateProvider container={container}>
+        <ShellFrame container={container} />
       </AppStateProvider>
     ),
   });
@@ -36,5 +36,5 @@ export async function renderShell({ path = "/", state = {}, pages = {} }: ShellO
   const router = createRouter({ routeTree: root.addChildren(routes), history: createMemoryHistory({ initialEntries: [path] }) });
   render(<RouterProvider router={router as never} />);
   await screen.findByRole("navigation", { name: "Solneaアプリ" });
-  return { store, router };
+  return { container, router };
 }

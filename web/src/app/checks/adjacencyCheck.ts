@@ -2,12 +2,21 @@
 // same lessons, and which neighbouring runs break an "avoid" rule or leave a "prefer"
 // rule without its partner.
 
-import { DAY_KEYS, dayLabel, slotKey, type AdjacencyKind, type DayKey, type Store, type TimetableCell } from "../../model";
+import {
+  addToList,
+  compareText,
+  DAY_KEYS,
+  dayLabel,
+  listOf,
+  slotKey,
+  type AdjacencyKind,
+  type DayKey,
+  type Store,
+  type TimetableCell,
+} from "../../model";
 import { adjacencyRuleText, resolveAdjacencyRules, type ResolvedAdjacencyRule } from "./adjacencyRules";
 import { classLabel } from "./labels";
-import { addToList } from "./listMap";
-import { compareText } from "./slotOrder";
-import { indexStore, listOf, type StoreIndex } from "./storeIndex";
+import { indexRecords, type RecordIndex } from "./recordIndex";
 import { groupByUnit, unitKey } from "./units";
 
 export interface AdjacencyHit {
@@ -57,7 +66,7 @@ interface Finding {
 export function adjacencyCheck(store: Store, cells: readonly TimetableCell[], lunchAfter?: number): AdjacencyCheck {
   const rules = resolveAdjacencyRules(store);
   if (rules.length === 0) return { avoid: 0, prefer: 0, byRule: [], hits: [] };
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const counts = rules.map(() => 0);
   const hits: AdjacencyHit[] = [];
   for (const [classId, runs] of classRuns(index, cells, lunchAfter)) {
@@ -147,7 +156,7 @@ function meets(run: Run, subjects: ReadonlySet<string>): boolean {
 }
 
 /** Runs of every class that holds lessons: store order first, then unknown classes by id. */
-function classRuns(index: StoreIndex, cells: readonly TimetableCell[], lunchAfter?: number): Map<string, Run[]> {
+function classRuns(index: RecordIndex, cells: readonly TimetableCell[], lunchAfter?: number): Map<string, Run[]> {
   const units = new Map(
     [...groupByUnit(listOf(index.store.assignments))].map(([key, members]) => [
       key,

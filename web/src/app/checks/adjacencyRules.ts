@@ -1,7 +1,6 @@
 // Adjacency rules of the settings, resolved to the subjects of their two groups.
 
-import type { AdjacencyKind, Store, SubjectGroup } from "../../model";
-import { listOf } from "./storeIndex";
+import { listOf, type AdjacencyKind, type Store, type SubjectGroup } from "../../model";
 
 /** The solver reads at most this many rules, so the screens evaluate no more. */
 export const MAX_ADJACENCY_RULES = 64;

@@ -1,8 +1,7 @@
 // Placed lessons by class and period, for the pull-out checks.
 
-import { slotKey, type Assignment, type TimetableCell } from "../../model";
-import { addToList } from "./listMap";
-import { distinct, type StoreIndex } from "./storeIndex";
+import { addToList, distinct, slotKey, type Assignment, type TimetableCell } from "../../model";
+import type { RecordIndex } from "./recordIndex";
 
 export interface ClassSlotIndex {
   /** Assignments of the class in the slot, each once, in cell order. */
@@ -12,7 +11,7 @@ export interface ClassSlotIndex {
 }
 
 /** Cells of unknown assignments and repeated (assignment, slot) pairs are left out. */
-export function indexCellsByClass(index: StoreIndex, cells: readonly TimetableCell[]): ClassSlotIndex {
+export function indexCellsByClass(index: RecordIndex, cells: readonly TimetableCell[]): ClassSlotIndex {
   const lessons = new Map<string, Assignment[]>();
   const slots = new Map<string, TimetableCell["slot"][]>();
   const seen = new Set<string>();

@@ -1,10 +1,9 @@
 // Conflict marks: which placed lessons share a class, teacher or room in one period,
 // or sit in a period their teacher cannot teach. Keyed by slot key and assignment id.
 
-import { slotKey, type Assignment, type Store, type TimetableCell } from "../../model";
+import { addToList, distinct, listOf, slotKey, type Assignment, type Store, type TimetableCell } from "../../model";
 import { classLabel, distinctRoomIds, roomName, teacherName } from "./labels";
-import { addToList } from "./listMap";
-import { distinct, indexStore, listOf, type StoreIndex } from "./storeIndex";
+import { indexRecords, type RecordIndex } from "./recordIndex";
 
 export const DATA_INCONSISTENCY_MARK = "授業データ不整合";
 
@@ -27,7 +26,7 @@ export function conflictMarks(store: Store): Map<string, string> {
 }
 
 export function markedCells(store: Store, cells: readonly TimetableCell[]): MarkedCell[] {
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const marks = new Map<string, { cell: TimetableCell; texts: string[] }>();
   const mark = (cell: TimetableCell, text: string) => {
     const key = conflictKey(cell);
@@ -47,7 +46,7 @@ function groupBySlot(cells: readonly TimetableCell[]): Map<string, TimetableCell
 
 type Registry = Map<string, Assignment[]>;
 
-function markSlot(index: StoreIndex, cells: readonly TimetableCell[], mark: (cell: TimetableCell, text: string) => void) {
+function markSlot(index: RecordIndex, cells: readonly TimetableCell[], mark: (cell: TimetableCell, text: string) => void) {
   const classes: Registry = new Map();
   const teachers: Registry = new Map();
   const rooms: Registry = new Map();

@@ -1,10 +1,9 @@
 // Link groups whose lessons cannot be placed in the same periods: different weekly
 // periods, different session splits, or one teacher in two of the lessons.
 
-import { sessionLengthsOf, type Assignment, type Store } from "../../model";
+import { addToList, distinct, listOf, sessionLengthsOf, type Assignment, type Store } from "../../model";
 import { assignmentLabelById, teacherName } from "./labels";
-import { addToList } from "./listMap";
-import { distinct, indexStore, listOf } from "./storeIndex";
+import { indexRecords } from "./recordIndex";
 
 export type LinkGroupIssueKind = "weekly-mismatch" | "sessions-mismatch" | "teacher-shared";
 
@@ -48,7 +47,7 @@ export function linkGroupIssues(assignments: readonly Assignment[]): LinkGroupIs
 }
 
 export function linkGroupIssueText(store: Store, issue: LinkGroupIssue): string {
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const labels = issue.assignmentIds.map((id) => `「${assignmentLabelById(index, id)}」`).join("、");
   switch (issue.kind) {
     case "weekly-mismatch":

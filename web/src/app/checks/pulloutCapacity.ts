@@ -3,9 +3,9 @@
 // places. The search is exponential in the number of sources, so it gives up (unknown)
 // past PULLOUT_SEARCH_LIMIT combinations or search steps.
 
-import type { Assignment, Store, StorePulloutSource } from "../../model";
+import { distinct, listOf, type Assignment, type Store, type StorePulloutSource } from "../../model";
 import { allowedSubjects, effectiveSources } from "./pullouts";
-import { distinct, indexStore, listOf } from "./storeIndex";
+import { indexRecords } from "./recordIndex";
 import { groupByUnit, unitKey } from "./units";
 
 export const PULLOUT_SEARCH_LIMIT = 50000;
@@ -19,7 +19,7 @@ interface Unit {
 
 /** The capacity in periods, or undefined when the search was cut off. */
 export function pulloutCapacity(store: Store, pullout: Assignment, countTeachers = true): number | undefined {
-  const sources = effectiveSources(indexStore(store), pullout);
+  const sources = effectiveSources(indexRecords(store), pullout);
   if (sources.length === 0) return pullout.weeklyPeriods;
   const units = unitsBeside(store, pullout);
   const candidates = sources.map((source) => candidateUnits(units, source));

@@ -1,13 +1,20 @@
 // The pull-out check of a timetable: in every period of a pull-out lesson, each source
 // class must be having a lesson, and only lessons its students may miss.
 
-import { slotKey, slotLabel, type DayKey, type Store, type TimetableCell } from "../../model";
+import {
+  addToList,
+  compareSlots,
+  listOf,
+  slotKey,
+  slotLabel,
+  type DayKey,
+  type Store,
+  type TimetableCell,
+} from "../../model";
 import { indexCellsByClass } from "./cellIndex";
 import { classLabel, pulloutLabel, subjectName, subjectNameList } from "./labels";
-import { addToList } from "./listMap";
 import { allowedSubjects, effectiveSources, pulloutsOf } from "./pullouts";
-import { compareSlots } from "./slotOrder";
-import { indexStore, listOf } from "./storeIndex";
+import { indexRecords } from "./recordIndex";
 
 export interface PulloutHit {
   readonly assignmentId: string;
@@ -38,7 +45,7 @@ export interface PulloutCheck {
 export function pulloutCheck(store: Store, cells: readonly TimetableCell[]): PulloutCheck {
   const pullouts = pulloutsOf(store);
   if (pullouts.length === 0) return { total: 0, hits: [], byPullout: [] };
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const placed = indexCellsByClass(index, cells);
   const hits: PulloutHit[] = [];
   const byPullout = pullouts.map((pullout): PulloutSummary => {
@@ -76,7 +83,7 @@ export function pulloutCheck(store: Store, cells: readonly TimetableCell[]): Pul
  * every class of the pull-out itself, so both rows of the grid show it.
  */
 export function pulloutHitIndex(hits: readonly PulloutHit[], store: Store): Map<string, PulloutHit[]> {
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const byCell = new Map<string, PulloutHit[]>();
   for (const hit of hits) {
     const classes = [hit.classId, ...listOf(index.assignments.get(hit.assignmentId)?.classIds)];

@@ -1,11 +1,11 @@
 // Pull-out setup issues: what in the setup keeps a pull-out lesson from being placed
 // in full, before any timetable exists.
 
-import type { Assignment, Store, StorePulloutSource } from "../../model";
+import { listOf, type Assignment, type Store, type StorePulloutSource } from "../../model";
 import { classLabel, pulloutLabel, subjectNameList } from "./labels";
 import { pulloutCapacity } from "./pulloutCapacity";
 import { allowedSubjects, effectiveSources, pulloutsOf } from "./pullouts";
-import { indexStore, listOf, type StoreIndex } from "./storeIndex";
+import { indexRecords, type RecordIndex } from "./recordIndex";
 
 export type PulloutSetupIssueKind = "no-sources" | "no-subjects" | "no-lessons" | "short" | "teacher-clash";
 
@@ -18,11 +18,11 @@ export interface PulloutSetupIssue {
 }
 
 export function pulloutSetupIssues(store: Store): PulloutSetupIssue[] {
-  const index = indexStore(store);
+  const index = indexRecords(store);
   return pulloutsOf(store).flatMap((pullout) => issuesOf(index, pullout));
 }
 
-function issuesOf(index: StoreIndex, pullout: Assignment): PulloutSetupIssue[] {
+function issuesOf(index: RecordIndex, pullout: Assignment): PulloutSetupIssue[] {
   const label = pulloutLabel(index, pullout);
   const assignmentId = pullout.id;
   const sources = effectiveSources(index, pullout);
@@ -37,7 +37,7 @@ function issuesOf(index: StoreIndex, pullout: Assignment): PulloutSetupIssue[] {
 }
 
 /** Any issue of a source blocks the pull-out. */
-function sourceIssues(index: StoreIndex, pullout: Assignment, label: string, source: StorePulloutSource): PulloutSetupIssue[] {
+function sourceIssues(index: RecordIndex, pullout: Assignment, label: string, source: StorePulloutSource): PulloutSetupIssue[] {
   const allowed = allowedSubjects(source);
   const base = { assignmentId: pullout.id, classId: source.classId };
   const className = classLabel(index, source.classId);

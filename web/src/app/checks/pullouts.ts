@@ -1,8 +1,8 @@
 // Pull-out lessons (取り出し): an assignment with a pulloutSources list, whose sources
 // name the classes the students come from and what those classes may be doing meanwhile.
 
-import type { Assignment, Store, StorePulloutSource } from "../../model";
-import { distinct, listOf, type StoreIndex } from "./storeIndex";
+import { distinct, listOf, type Assignment, type Store, type StorePulloutSource } from "../../model";
+import type { RecordIndex } from "./recordIndex";
 
 export function isPullout(assignment: Assignment): boolean {
   return Array.isArray(assignment.pulloutSources);
@@ -13,7 +13,7 @@ export function pulloutsOf(store: Store): Assignment[] {
 }
 
 /** Sources whose class exists and is not one of the pull-out's own classes. */
-export function effectiveSources(index: StoreIndex, pullout: Assignment): StorePulloutSource[] {
+export function effectiveSources(index: RecordIndex, pullout: Assignment): StorePulloutSource[] {
   const own = listOf(pullout.classIds);
   return listOf(pullout.pulloutSources).filter(
     (source) => index.classes.has(source.classId) && !own.includes(source.classId),

@@ -1,8 +1,7 @@
 // Units: the lessons that are placed as one. A link group is one unit ("link:" + group),
 // every other assignment is a unit of its own (its id).
 
-import type { Assignment } from "../../model";
-import { addToList } from "./listMap";
+import { addToList, type Assignment } from "../../model";
 
 export function unitKey(assignment: Assignment): string {
   return assignment.linkGroup ? `link:${assignment.linkGroup}` : assignment.id;

@@ -2,11 +2,11 @@
 
 import { createGeneratorClient } from "./generatorClient";
 import { engineModuleUrl } from "./moduleUrl";
-import { createSolverClient, type SolveInBackground } from "./solverClient";
+import { createSolverClient } from "./solverClient";
 import { workersExist } from "./workerPort";
 
-/** One solver worker for the whole application, created on first use. */
-export const solveInBackground: SolveInBackground = createSolverClient(
+/** One solver worker for the whole application, created on first use: builds and move hints. */
+export const solverClient = createSolverClient(
   workersExist() ? () => new Worker(new URL("./solver.worker.ts", import.meta.url), { type: "module" }) : undefined,
   engineModuleUrl,
 );

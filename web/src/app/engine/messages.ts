@@ -3,6 +3,7 @@
 
 import type { Store, TimetableCell } from "../../model";
 import type { SolveOutcome, SolveRequest } from "../solve/types";
+import type { MovesOutcome, MovesRequest } from "../timetable/moves/moveHints";
 
 /** The reason given when a solve broke off, on whichever side of the worker it was noticed. */
 export const SOLVE_STOPPED = "計算の途中で止まりました。";
@@ -44,3 +45,21 @@ export interface SolveAnswer {
   /** Only on the answer to a cancelled request. */
   readonly cancelled?: true;
 }
+
+/** To the solver worker: where one lesson's session could move (the grid's move hints). */
+export interface MovesWorkerRequest {
+  readonly id: number;
+  readonly moves: MovesRequest;
+  readonly moduleUrl: string;
+}
+
+export interface MovesAnswer {
+  readonly id: number;
+  readonly outcome: MovesOutcome;
+  /** Computation time inside the worker in whole milliseconds. */
+  readonly ms: number;
+}
+
+export type SolverWorkerRequest = SolveWorkerRequest | MovesWorkerRequest;
+
+export type SolverWorkerAnswer = SolveAnswer | MovesAnswer;

@@ -1,35 +1,54 @@
 // What the solver worker does with each request: load its own engine once, run the
-// solve pipeline on it and time the run.
+// solve pipeline (or find the move hints) on it and time the run.
 
 import { runSolvePipeline } from "../solve/pipeline";
 import { solveFailure } from "../solve/types";
+import { findMoves } from "../timetable/moves/findMoves";
 import { createEnginePlace, type EnginePlace } from "./enginePlace";
 import { thrownText } from "./errors";
-import { SOLVE_STOPPED, type SolveAnswer, type SolveWorkerRequest } from "./messages";
+import {
+  SOLVE_STOPPED,
+  type MovesAnswer,
+  type MovesWorkerRequest,
+  type SolveAnswer,
+  type SolverWorkerAnswer,
+  type SolverWorkerRequest,
+  type SolveWorkerRequest,
+} from "./messages";
 
 export const SOLVER_TEXTS = {
   engineMissing: "計算エンジンを読み込めませんでした。",
   stopped: SOLVE_STOPPED,
 } as const;
 
+export interface SolverWorkerHandler {
+  (message: SolveWorkerRequest): Promise<SolveAnswer>;
+  (message: MovesWorkerRequest): Promise<MovesAnswer>;
+  (message: SolverWorkerRequest): Promise<SolverWorkerAnswer>;
+}
+
 export function createSolverWorkerHandler(
   createPlace: (moduleUrl: string) => EnginePlace = createEnginePlace,
   now: () => number = () => performance.now(),
-): (message: SolveWorkerRequest) => Promise<SolveAnswer> {
+): SolverWorkerHandler {
   let place: EnginePlace | undefined;
-  return async ({ id, request, moduleUrl }) => {
+  const handle = async (message: SolverWorkerRequest): Promise<SolverWorkerAnswer> => {
+    const { id, moduleUrl } = message;
     place ??= createPlace(moduleUrl);
     const engine = place;
     const status = await engine.load();
-    if (status.state !== "ready") {
-      return { id, outcome: solveFailure("unavailable", status.error || SOLVER_TEXTS.engineMissing), ms: 0 };
-    }
+    const call = (operation: Parameters<EnginePlace["call"]>[0], input: string) => engine.call(operation, input);
+    const failed = (reason: string, kind: "unavailable" | "failed", ms: number): SolverWorkerAnswer =>
+      "moves" in message ? { id, outcome: { ok: false, reason }, ms } : { id, outcome: solveFailure(kind, reason), ms };
+    if (status.state !== "ready") return failed(status.error || SOLVER_TEXTS.engineMissing, "unavailable", 0);
     const start = now();
+    const elapsed = () => Math.round(now() - start);
     try {
-      const outcome = runSolvePipeline(request, (operation, input) => engine.call(operation, input));
-      return { id, outcome, ms: Math.round(now() - start) };
+      if ("moves" in message) return { id, outcome: findMoves(message.moves, call), ms: elapsed() };
+      return { id, outcome: runSolvePipeline(message.request, call), ms: elapsed() };
     } catch (error) {
-      return { id, outcome: solveFailure("failed", thrownText(error, SOLVER_TEXTS.stopped)), ms: Math.round(now() - start) };
+      return failed(thrownText(error, SOLVER_TEXTS.stopped), "failed", elapsed());
     }
   };
+  return handle as SolverWorkerHandler;
 }

@@ -1,8 +1,9 @@
 // Placed lessons as the timetable views show them: the week, the lessons of each
 // period, and the texts that name them.
 
-export { joinedText, sortedTexts } from "./joinedText";
 export {
+  joinedText,
+  sortedTexts,
   UNKNOWN,
   subjectShortName,
   subjectFullName,

@@ -1,8 +1,7 @@
 // The placed lessons of each period, for views that show the week of a class,
 // a teacher or a room.
 
-import { slotKey, type Assignment, type SlotLike, type Store } from "../../model";
-import { compareSlots, listOf } from "../checks";
+import { compareSlots, listOf, slotKey, type Assignment, type SlotLike, type Store } from "../../model";
 
 export interface PlacedSlot extends SlotLike {
   readonly key: string;

@@ -3,19 +3,19 @@
 // overwrites stored data. A save reports through "setSaveError", which leaves the state
 // as it is when the value is unchanged: each change causes at most one further save.
 
-import type { AppStore } from "../state/appStore";
-import { readStoredStore, writeStore, type KeyValueStorage } from "./localStore";
+import type { StateContainer } from "../state/stateContainer";
+import { readSavedCopy, writeSavedCopy, type KeyValueStorage } from "./savedCopy";
 
 /**
  * Hydrates from storage and saves after every later change. The hydrate itself is not
  * saved: unreadable stored text stays until a change replaces it. Returns the function
  * that stops saving.
  */
-export function connectPersistence(store: AppStore, storage: KeyValueStorage | undefined): () => void {
-  store.dispatch({ type: "hydrate", payload: readStoredStore(storage) });
-  return store.subscribe(() => {
-    const state = store.getState();
-    if (state.hydrated) store.dispatch({ type: "setSaveError", payload: writeStore(storage, state) });
+export function connectPersistence(container: StateContainer, storage: KeyValueStorage | undefined): () => void {
+  container.dispatch({ type: "hydrate", payload: readSavedCopy(storage) });
+  return container.subscribe(() => {
+    const state = container.getState();
+    if (state.hydrated) container.dispatch({ type: "setSaveError", payload: writeSavedCopy(storage, state) });
   });
 }
 

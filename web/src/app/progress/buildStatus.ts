@@ -1,10 +1,11 @@
 // How far the work is: the setup steps, the placed timetable and its problems, and
 // what the user should do next. Computed from the store alone.
 
-import type { Store } from "../../model";
+import { listOf, type Store } from "../../model";
 import { conflictMarks } from "../checks/conflictMarks";
 import { pulloutCheck } from "../checks/pulloutCheck";
-import { listOf } from "../checks/storeIndex";
+import { useAppState } from "../state/AppStateProvider";
+import type { AppState } from "../state/appState";
 import { fixedSlotCount, nextUnfinishedStep, REQUIRED_STEP_COUNT, setupSteps, type SetupStep } from "./setupSteps";
 
 export interface NextAction {
@@ -89,4 +90,18 @@ function nextAction(
     };
   }
   return { label: "時間割を自動で組む", to: "/timetable", hint: "準備がそろいました。次は時間割を組みます。" };
+}
+
+// The navigation bar and the page both need the status of the same state; each state
+// object is looked at once (actions replace the state, so identity means "unchanged").
+const computed = new WeakMap<AppState, BuildStatus>();
+
+export function useBuildStatus(): BuildStatus {
+  const state = useAppState();
+  let status = computed.get(state);
+  if (status === undefined) {
+    status = buildStatus(state);
+    computed.set(state, status);
+  }
+  return status;
 }

@@ -1,10 +1,8 @@
 // The setup steps: which kinds of school data are entered, in the order of the setup
 // chain, each with a short status text. Computed from the store alone.
 
-import { sessionLengthsOf, type Store } from "../../model";
+import { listOf, sessionLengthsOf, STORE_LISTS, type Store } from "../../model";
 import { isPullout } from "../checks/pullouts";
-import { listOf } from "../checks/storeIndex";
-import { hasData } from "./dataPresent";
 
 export interface SetupStep {
   readonly to: string;
@@ -182,4 +180,9 @@ function storeFacts(store: Store): StoreFacts {
     pullouts: count(isPullout),
     fixedSlots: fixedSlotCount(store),
   };
+}
+
+/** Whether the user has entered anything yet: the home page and the sample command behave differently for an untouched store. */
+export function hasData(store: Store): boolean {
+  return STORE_LISTS.some((key) => listOf<unknown>(store[key]).length > 0);
 }

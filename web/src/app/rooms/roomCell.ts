@@ -1,7 +1,7 @@
 // One period of a room's week: its lessons and the texts of the cell.
 
 import type { Assignment } from "../../model";
-import type { StoreIndex } from "../checks";
+import type { RecordIndex } from "../checks";
 import {
   detailEntry,
   joinedText,
@@ -30,7 +30,7 @@ export interface RoomCell {
   readonly detail: string;
 }
 
-export function roomCell(index: StoreIndex, assignments: readonly Assignment[], overlap: boolean): RoomCell {
+export function roomCell(index: RecordIndex, assignments: readonly Assignment[], overlap: boolean): RoomCell {
   const lessons = assignments.map((a) => roomLesson(index, a));
   const [only] = lessons;
   if (only !== undefined && lessons.length === 1) {
@@ -56,7 +56,7 @@ export function roomCell(index: StoreIndex, assignments: readonly Assignment[], 
   };
 }
 
-function roomLesson(index: StoreIndex, assignment: Assignment): RoomLesson {
+function roomLesson(index: RecordIndex, assignment: Assignment): RoomLesson {
   return {
     assignmentId: assignment.id,
     subjectName: subjectFullName(index, assignment.subjectId),

@@ -1,8 +1,7 @@
 // Room edits: new room and lesson lists, sent together with "applyRoomEdit". The
 // timetable is never touched. Lessons that an edit does not concern keep their identity.
 
-import { newId, roomIdsOf, type Assignment, type Room, type RoomType, type Store } from "../../model";
-import { listOf } from "../checks";
+import { listOf, newId, roomIdsOf, type Assignment, type Room, type RoomType, type Store } from "../../model";
 import { usesRoom, withRooms } from "./roomLists";
 
 export interface RoomEdit {

@@ -1,7 +1,6 @@
 // Which rooms a lesson uses, which lessons use a room, and how a lesson's room fields are written.
 
-import { roomIdsOf, type Assignment, type Store } from "../../model";
-import { listOf } from "../checks";
+import { listOf, roomIdsOf, type Assignment, type Store } from "../../model";
 
 export function usesRoom(assignment: Assignment, roomId: string): boolean {
   return roomIdsOf(assignment).includes(roomId);

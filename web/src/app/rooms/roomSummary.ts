@@ -1,8 +1,7 @@
 // The whole picture of the rooms: every room's usage, the overlaps, unused rooms
 // and lessons without rooms; and the filters of the room view.
 
-import { roomIdsOf, type Assignment, type Room, type Store } from "../../model";
-import { listOf } from "../checks";
+import { listOf, roomIdsOf, type Assignment, type Room, type Store } from "../../model";
 import { roomUsages, type RoomUsage } from "./roomUsage";
 
 export interface RoomSummary {

@@ -1,6 +1,6 @@
 // The messages and questions of room editing.
 
-import type { ConfirmRequest } from "../shell/appActions";
+import type { ConfirmRequest } from "../commands";
 import type { MergePreview } from "./mergePreview";
 
 export const UNDO_DONE = "教室の編集を元に戻しました。";

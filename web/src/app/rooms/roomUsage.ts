@@ -1,8 +1,8 @@
 // How each room is used over the week: its lessons per period, the periods where
 // lessons overlap in it, and how many periods its lessons need.
 
-import type { Assignment, Room, SlotLike, Store } from "../../model";
-import { indexStore, listOf, type StoreIndex } from "../checks";
+import { listOf, type Assignment, type Room, type SlotLike, type Store } from "../../model";
+import { indexRecords, type RecordIndex } from "../checks";
 import { placedLessons, weekLayout, type PlacedLessons } from "../lessons";
 import { roomCell, type RoomCell } from "./roomCell";
 import { lessonsUsingRoom, sameLinkGroup, usesRoom } from "./roomLists";
@@ -41,13 +41,13 @@ export function roomUsage(store: Store, roomId: string): RoomUsage {
 
 interface UsageContext {
   readonly store: Store;
-  readonly index: StoreIndex;
+  readonly index: RecordIndex;
   readonly placed: PlacedLessons;
   readonly totalPeriods: number;
 }
 
 function usageContext(store: Store): UsageContext {
-  return { store, index: indexStore(store), placed: placedLessons(store), totalPeriods: weekLayout(store.settings).totalPeriods };
+  return { store, index: indexRecords(store), placed: placedLessons(store), totalPeriods: weekLayout(store.settings).totalPeriods };
 }
 
 function usageOf({ store, index, placed, totalPeriods }: UsageContext, room: Room): RoomUsage {

@@ -3,7 +3,7 @@
 
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { Assignment, Room } from "../../model";
-import { useAppActions } from "../shell/appActions";
+import { useCommands } from "../commands";
 import { useAppDispatch, useAppState } from "../state/AppStateProvider";
 import { removeRoomEdit, type RoomEdit } from "./roomEdit";
 import { lessonsUsingRoom } from "./roomLists";
@@ -30,7 +30,7 @@ interface LastEdit {
 export function useRoomEdits(): RoomEdits {
   const state = useAppState();
   const dispatch = useAppDispatch();
-  const { confirm, notify } = useAppActions();
+  const { confirm, notify } = useCommands();
   const [last, setLast] = useState<LastEdit | null>(null);
   const latest = useRef(state);
   latest.current = state;

@@ -1,2 +1,1 @@
-export { buildSampleStore, type IdSource } from "./buildSampleStore";
-export { sequentialIds } from "./sequentialIds";
+export { buildSampleStore, sequentialIds, type IdSource } from "./buildSampleStore";

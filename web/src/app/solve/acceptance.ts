@@ -2,8 +2,8 @@
 // store itself, before the result may reach the user. Every message is one reason to
 // refuse the result.
 
-import { addToList, linkGroupsOf, listOf, markedCells, pulloutCheck, DATA_INCONSISTENCY_MARK } from "../checks";
-import { isDayKey, sessionLengthsOf, slotKey, type Assignment, type Store, type TimetableCell } from "../../model";
+import { linkGroupsOf, markedCells, pulloutCheck, DATA_INCONSISTENCY_MARK } from "../checks";
+import { addToList, listOf, isDayKey, sessionLengthsOf, slotKey, type Assignment, type Store, type TimetableCell } from "../../model";
 import { releasedKey, type Allowances } from "./allowances";
 import { runLengths, runsMatchSessions } from "./sessionRuns";
 

@@ -1,11 +1,11 @@
 // The store's adjacency rules as the solver's entries: each group as the events
 // holding one of its subjects.
 
-import { listOf, resolveAdjacencyRules, type StoreIndex } from "../checks";
-import type { Store } from "../../model";
+import { resolveAdjacencyRules, type RecordIndex } from "../checks";
+import { listOf, type Store } from "../../model";
 import type { AdjacencyEntry, Problem } from "./problem";
 
-export function adjacencyEntries(problem: Problem, store: Store, index: StoreIndex): AdjacencyEntry[] {
+export function adjacencyEntries(problem: Problem, store: Store, index: RecordIndex): AdjacencyEntry[] {
   const subjectsOf = new Map(
     listOf(problem.events).map((event) => [
       event.id,

@@ -2,8 +2,7 @@
 // solver reports as unplaced, and fixed slots the problem did not hold as fixed (the
 // conversion dropped them and said so in its notes).
 
-import { addToList, listOf } from "../checks";
-import { slotKey, type Store } from "../../model";
+import { addToList, listOf, slotKey, type Store } from "../../model";
 import { membersOf, type EventTable } from "./events";
 import { placementCells } from "./cells";
 import type { Problem, SolveResult } from "./problem";

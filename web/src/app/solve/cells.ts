@@ -1,8 +1,8 @@
 // The solver's placements turned back into timetable cells: one cell per period of a
 // placed session and per member assignment of its event.
 
-import { compareText, listOf, type StoreIndex } from "../checks";
-import type { DayKey, TimetableCell } from "../../model";
+import type { RecordIndex } from "../checks";
+import { compareText, listOf, type DayKey, type TimetableCell } from "../../model";
 import { membersOf, sessionLength, type EventTable } from "./events";
 import type { Placement, Problem } from "./problem";
 
@@ -10,7 +10,7 @@ export function cellsFromPlacements(
   problem: Problem,
   placements: readonly Placement[],
   events: EventTable,
-  index: StoreIndex,
+  index: RecordIndex,
 ): TimetableCell[] {
   const dayOrder = new Map(listOf(problem.days).map((day, position) => [day.id, position]));
   const position = (day: string) => dayOrder.get(day) ?? dayOrder.size;

@@ -1,6 +1,6 @@
 // The events of a problem by id, and the store assignments each one stands for.
 
-import { listOf } from "../checks";
+import { listOf } from "../../model";
 import type { Problem, ProblemEvent } from "./problem";
 
 export type EventTable = ReadonlyMap<string, ProblemEvent>;

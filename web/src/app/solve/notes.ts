@@ -1,7 +1,7 @@
 // The conversion's notes name assignments, linked events and slots by their ids; the
 // user sees labels instead.
 
-import { assignmentLabel, type StoreIndex } from "../checks";
+import { assignmentLabel, type RecordIndex } from "../checks";
 import { DAY_KEYS, slotLabel } from "../../model";
 
 interface NoteParts {
@@ -16,7 +16,7 @@ interface NoteParts {
  * "link:" + group name (up to "（", "、" or white space) → 組「group name」; an
  * assignment id (the longest one that fits) → 「assignment label」; "mon 3限" → "月 3限".
  */
-export function rewriteNotes(notes: readonly string[], index: StoreIndex): string[] {
+export function rewriteNotes(notes: readonly string[], index: RecordIndex): string[] {
   const ids = [...index.assignments.keys()].filter((id) => id !== "").sort((a, b) => b.length - a.length);
   const alternatives = [
     "link:(?<group>[^（、\\s]+)",

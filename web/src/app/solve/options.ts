@@ -1,7 +1,8 @@
 // Completing the converted problem with what the conversion leaves to the caller:
 // seed, search effort, adjacency and pull-out entries, weights.
 
-import { listOf, type StoreIndex } from "../checks";
+import type { RecordIndex } from "../checks";
+import { listOf } from "../../model";
 import { adjacencyEntries } from "./adjacencyEntries";
 import type { AdjacencyEntry, Problem, PulloutEntry } from "./problem";
 import { pulloutEntries } from "./pulloutEntries";
@@ -30,7 +31,7 @@ function seedOf(request: SolveRequest): number {
   return Number.isSafeInteger(seed) && seed >= 0 ? seed : 1;
 }
 
-export function completeProblem(problem: Problem, request: SolveRequest, index: StoreIndex): CompletedProblem {
+export function completeProblem(problem: Problem, request: SolveRequest, index: RecordIndex): CompletedProblem {
   const seed = seedOf(request);
   const sessions = listOf(problem.events).reduce((total, event) => total + listOf(event.sessions).length, 0);
   const adjacency = adjacencyEntries(problem, request.store, index);

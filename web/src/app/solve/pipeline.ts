@@ -2,7 +2,8 @@
 // out. It calls the engine through the function it is given, so it runs the same in
 // the solver worker and in tests.
 
-import { indexStore, linkGroupIssues, linkGroupIssueText, listOf } from "../checks";
+import { indexRecords, linkGroupIssues, linkGroupIssueText } from "../checks";
+import { listOf } from "../../model";
 import { acceptanceCheck } from "./acceptance";
 import { allowancesFrom } from "./allowances";
 import { cellsFromPlacements } from "./cells";
@@ -40,7 +41,7 @@ export function runSolvePipeline(request: SolveRequest, callSolver: CallSolver):
   const problem = acceptedProblem(callSolver("tt_problem_from_store", JSON.stringify({ store, useTimetable: request.mode === "keep" })));
   if (problem === undefined) return solveFailure("unavailable", SOLVE_TEXTS.problemUnavailable);
 
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const events = eventTable(problem);
   const completed = completeProblem(problem, request, index);
   const notes = rewriteNotes(listOf(problem.notes), index);

@@ -1,11 +1,11 @@
 // The store's pull-out lessons as the solver's entries: per source class, the events
 // the class's students may miss.
 
-import { allowedSubjects, listOf, pulloutsOf, type StoreIndex } from "../checks";
-import type { Store } from "../../model";
+import { allowedSubjects, pulloutsOf, type RecordIndex } from "../checks";
+import { listOf, type Store } from "../../model";
 import type { Problem, PulloutEntry } from "./problem";
 
-export function pulloutEntries(problem: Problem, store: Store, index: StoreIndex): PulloutEntry[] {
+export function pulloutEntries(problem: Problem, store: Store, index: RecordIndex): PulloutEntry[] {
   const events = listOf(problem.events);
   const members = new Map(
     events.map((event) => [event.id, listOf(event.members).flatMap((id) => index.assignments.get(id) ?? [])]),

@@ -12,7 +12,7 @@ import {
   subjectName,
   subjectNameList,
   type ClassSlotIndex,
-  type StoreIndex,
+  type RecordIndex,
 } from "../checks";
 import { DAY_KEYS, slotKey, slotLabel, type Assignment, type Store, type TimeSlot, type TimetableCell } from "../../model";
 
@@ -26,7 +26,7 @@ export function missingPulloutPeriods(store: Store, cells: readonly TimetableCel
   );
 }
 
-export function pulloutReasons(store: Store, cells: readonly TimetableCell[], index: StoreIndex): string[] {
+export function pulloutReasons(store: Store, cells: readonly TimetableCell[], index: RecordIndex): string[] {
   const setupIssues = pulloutSetupIssues(store);
   const placed = indexCellsByClass(index, cells);
   return [...missingPulloutPeriods(store, cells)].flatMap(([pullout, missing]) => {
@@ -36,7 +36,7 @@ export function pulloutReasons(store: Store, cells: readonly TimetableCell[], in
   });
 }
 
-function shortfallText(store: Store, placed: ClassSlotIndex, index: StoreIndex, pullout: Assignment, missing: number): string {
+function shortfallText(store: Store, placed: ClassSlotIndex, index: RecordIndex, pullout: Assignment, missing: number): string {
   const head = `取り出し「${pulloutLabel(index, pullout)}」を ${missing} コマ置けませんでした。`;
   const own = new Set(placed.slotsOf(pullout.id).map(slotKey));
   let good = 0;

@@ -1,8 +1,8 @@
 // The build report of an accepted result: what was placed, what was not and why, what
 // the conversion changed, the score, and how the result differs from the timetable.
 
-import { listOf, type StoreIndex } from "../checks";
-import { slotKey, type Store, type TimetableCell } from "../../model";
+import type { RecordIndex } from "../checks";
+import { listOf, slotKey, type Store, type TimetableCell } from "../../model";
 import type { EventTable } from "./events";
 import type { CompletedProblem } from "./options";
 import type { SolveResult } from "./problem";
@@ -32,7 +32,7 @@ export interface ReportInput {
   readonly cells: readonly TimetableCell[];
   readonly notes: readonly string[];
   readonly events: EventTable;
-  readonly index: StoreIndex;
+  readonly index: RecordIndex;
 }
 
 export function buildReport(input: ReportInput): BuildReport {
@@ -64,7 +64,7 @@ export function buildReport(input: ReportInput): BuildReport {
   };
 }
 
-function pulloutPart(store: Store, cells: readonly TimetableCell[], completed: CompletedProblem, index: StoreIndex) {
+function pulloutPart(store: Store, cells: readonly TimetableCell[], completed: CompletedProblem, index: RecordIndex) {
   const missing = [...missingPulloutPeriods(store, cells).values()];
   return {
     rules: completed.pullouts.length,

@@ -1,20 +1,20 @@
 // Texts of the build report about the solver's own records: unplaced sessions and
 // precheck issues, with events and resources named as the user knows them.
 
-import { assignmentLabelById, classLabel, listOf, type StoreIndex } from "../checks";
-import { slotLabel } from "../../model";
+import { assignmentLabelById, classLabel, type RecordIndex } from "../checks";
+import { listOf, slotLabel } from "../../model";
 import { membersOf, type EventTable } from "./events";
 import type { Issue, Unplaced } from "./problem";
 
 /** Member labels joined by "＋"; past three, the first three and " ほか{n}件". */
-export function eventLabel(index: StoreIndex, events: EventTable, eventId: string): string {
+export function eventLabel(index: RecordIndex, events: EventTable, eventId: string): string {
   const labels = membersOf(events, eventId).map((id) => assignmentLabelById(index, id));
   const shown = labels.slice(0, 3).join("＋");
   return labels.length > 3 ? `${shown} ほか${labels.length - 3}件` : shown;
 }
 
 /** "t:" 教員「name」, "c:" クラス「label」, "r:" 教室「name」; the bare id for an unknown record. */
-export function resourceLabel(index: StoreIndex, resourceId: string): string {
+export function resourceLabel(index: RecordIndex, resourceId: string): string {
   const [prefix, id] = [resourceId.slice(0, 2), resourceId.slice(2)];
   if (prefix === "t:") return `教員「${index.teachers.get(id)?.name ?? id}」`;
   if (prefix === "c:") return `クラス「${classLabel(index, id)}」`;
@@ -30,7 +30,7 @@ const UNPLACED_REASONS: Readonly<Record<string, string>> = {
 };
 const OTHER_UNPLACED_REASON = "教員・クラス・教室が同時に空くコマがありません。";
 
-export function unplacedText(index: StoreIndex, events: EventTable, unplaced: Unplaced): string {
+export function unplacedText(index: RecordIndex, events: EventTable, unplaced: Unplaced): string {
   const lengthPart = unplaced.length > 1 ? `の${unplaced.length}コマ続き` : "の1コマ";
   const reason = UNPLACED_REASONS[unplaced.reason] ?? OTHER_UNPLACED_REASON;
   const tightest = listOf(unplaced.tightest).slice(0, 3);
@@ -41,7 +41,7 @@ export function unplacedText(index: StoreIndex, events: EventTable, unplaced: Un
   return `「${eventLabel(index, events, unplaced.eventId)}」${lengthPart}を置けませんでした。${reason}${tightPart}`;
 }
 
-export function precheckText(index: StoreIndex, events: EventTable, issue: Issue): string {
+export function precheckText(index: RecordIndex, events: EventTable, issue: Issue): string {
   const known = <T>(value: T | undefined, text: (value: T) => string) => (value === undefined ? "?" : text(value));
   const n = known(issue.eventId, (id) => eventLabel(index, events, id));
   const s = known(issue.resourceId, (id) => resourceLabel(index, id));

@@ -1,8 +1,7 @@
 // Whether placed periods form the lesson's sessions: every run of consecutive periods
 // on one day must split exactly into some of the session lengths, each used once.
 
-import { compareSlots } from "../checks";
-import type { SlotLike } from "../../model";
+import { compareSlots, type SlotLike } from "../../model";
 
 /** Lengths of the maximal runs of consecutive periods per day, in week order. */
 export function runLengths(slots: readonly SlotLike[]): number[] {

@@ -3,25 +3,25 @@
 import { createContext, useContext, useSyncExternalStore, type ReactNode } from "react";
 import type { Action } from "./actions";
 import type { AppState } from "./appState";
-import type { AppStore } from "./appStore";
+import type { StateContainer } from "./stateContainer";
 
-const AppStoreContext = createContext<AppStore | null>(null);
+const StateContainerContext = createContext<StateContainer | null>(null);
 
-export function AppStateProvider({ store, children }: { store: AppStore; children: ReactNode }) {
-  return <AppStoreContext.Provider value={store}>{children}</AppStoreContext.Provider>;
+export function AppStateProvider({ container, children }: { container: StateContainer; children: ReactNode }) {
+  return <StateContainerContext.Provider value={container}>{children}</StateContainerContext.Provider>;
 }
 
-function useAppStore(): AppStore {
-  const store = useContext(AppStoreContext);
-  if (store === null) throw new Error("useAppState needs an AppStateProvider above it");
-  return store;
+function useStateContainer(): StateContainer {
+  const container = useContext(StateContainerContext);
+  if (container === null) throw new Error("useAppState needs an AppStateProvider above it");
+  return container;
 }
 
 export function useAppState(): AppState {
-  const store = useAppStore();
-  return useSyncExternalStore(store.subscribe, store.getState);
+  const container = useStateContainer();
+  return useSyncExternalStore(container.subscribe, container.getState);
 }
 
 export function useAppDispatch(): (action: Action) => void {
-  return useAppStore().dispatch;
+  return useStateContainer().dispatch;
 }

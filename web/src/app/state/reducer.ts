@@ -5,10 +5,7 @@ import { generateOnInterface } from "../engine/interfaceEngine";
 import { buildSampleStore } from "../sample";
 import type { Action, ActionType, Handlers } from "./actions";
 import type { AppState } from "./appState";
-import { editHandlers } from "./editActions";
-import { generatorHandlers, type GeneratorDependencies } from "./generatorActions";
-import { listHandlers } from "./listActions";
-import { storeHandlers } from "./storeActions";
+import { editHandlers, generatorHandlers, listHandlers, storeHandlers, type GeneratorDependencies } from "./handlers";
 
 export type AppReducer = (state: AppState, action: Action) => AppState;
 

@@ -21,9 +21,14 @@ const school = store({
 const moduleUrl = "app://engine/timetable_core.wasm";
 
 describe.each([
-  ["missing", () => placeServing(), "HTTP 404"],
-  ["of interface version 2", () => placeServing(testEngineModule({ version: 2 })), "tt_api_version: 2"],
-])("with the engine module %s", (_case, createPlace, loadError) => {
+  ["missing", () => placeServing(), "HTTP 404", "計算エンジンを取得できませんでした（HTTP 404）。"],
+  [
+    "of interface version 2",
+    () => placeServing(testEngineModule({ version: 2 })),
+    "tt_api_version: 2",
+    "計算エンジンの版が画面と合いません（tt_api_version: 2、必要な版: 1）。",
+  ],
+])("with the engine module %s", (_case, createPlace, loadError, logged) => {
   let log: MockInstance<typeof console.error>;
   beforeAll(() => {
     log = vi.spyOn(console, "error").mockImplementation(() => {});
@@ -35,7 +40,8 @@ describe.each([
     const answer = await handle({ type: "generate", payload: school, moduleUrl });
     expect(answer).toMatchObject({ type: "result", core: "built-in", payload: { warnings: [] } });
     expect(answer?.type === "result" && answer.payload.timetable).toHaveLength(3);
-    expect(log).toHaveBeenCalledWith("計算エンジンを読み込めませんでした:", expect.stringContaining(loadError));
+    // The load's own sentence, as it stands: no second prefix in front of it.
+    expect(log).toHaveBeenCalledWith(logged);
   });
 
   it("an exchange file is checked by the built-in validator", async () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import type { EngineStatus } from "../../../src/app/engine/enginePlace";
+import { createEnginePlace, type EngineStatus } from "../../../src/app/engine/enginePlace";
 import { createEngineStatusSource } from "../../../src/app/engine/engineStatus";
 
 const ready: EngineStatus = { state: "ready", error: "" };
@@ -17,11 +17,14 @@ describe("engine status source", () => {
     expect(source.get()).toBe(ready);
   });
 
-  it("logs why loading failed", async () => {
+  it("logs why loading failed in the load's own words, its prefix once", async () => {
     const log = vi.spyOn(console, "error").mockImplementation(() => {});
-    const source = createEngineStatusSource(async () => ({ state: "failed", error: "HTTP 404" }));
-    await source.start();
-    expect(log).toHaveBeenCalledWith("計算エンジンを読み込めませんでした:", "HTTP 404");
+    const place = createEnginePlace("engine/timetable_core.wasm", async () => {
+      throw new TypeError("network down");
+    });
+    await createEngineStatusSource(() => place.load()).start();
+    expect(log).toHaveBeenCalledOnce();
+    expect(log).toHaveBeenCalledWith("計算エンジンを読み込めませんでした: network down");
     log.mockRestore();
   });
 });

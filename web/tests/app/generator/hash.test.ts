@@ -29,8 +29,8 @@ describe("the generator's string hash", () => {
   );
 
   it("counts a character outside the basic plane as its two UTF-16 units", () => {
-    expect(hashText("🍙")).toEqual(hashText("\uD83C\uDF59"));
-    expect(hashText("🍙").power).toBe(31 * 31);
+    // 🍙 is U+1F359, the units 0xD83C 0xDF59: hashing the one code point would give 0x1F359 and 31.
+    expect(hashText("🍙")).toEqual({ value: 0xd83c * 31 + 0xdf59, power: 31 * 31 });
   });
 
   it("joins hashes as the hash of the joined text", () => {

@@ -2,14 +2,14 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { SAVE_ERROR_MESSAGE, STORE_KEY, type KeyValueStorage } from "../../../src/app/persistence/localStore";
+import { SAVE_ERROR_MESSAGE, SAVED_COPY_KEY, type KeyValueStorage } from "../../../src/app/persistence/savedCopy";
 import { connectPersistence } from "../../../src/app/persistence/persistence";
 import { PERSISTENCE, storeToPersist } from "../../../src/app/persistence/persistenceTable";
-import { SaveErrorBanner } from "../../../src/app/persistence/SaveErrorBanner";
+import { SaveErrorBanner } from "../../../src/ui/shell/SaveErrorBanner";
 import type { Action } from "../../../src/app/state/actions";
 import { AppStateProvider } from "../../../src/app/state/AppStateProvider";
 import { createInitialAppState } from "../../../src/app/state/appState";
-import { createAppStore } from "../../../src/app/state/appStore";
+import { createStateContainer } from "../../../src/app/state/stateContainer";
 import { createDefaultStore } from "../../../src/model";
 import { gradeClass } from "../../helpers/storeFixtures";
 
@@ -23,7 +23,7 @@ class MemoryStorage implements KeyValueStorage {
   });
 
   constructor(stored?: string) {
-    if (stored !== undefined) this.texts.set(STORE_KEY, stored);
+    if (stored !== undefined) this.texts.set(SAVED_COPY_KEY, stored);
   }
 
   getItem(key: string): string | null {
@@ -31,14 +31,14 @@ class MemoryStorage implements KeyValueStorage {
   }
 
   stored(): Record<string, unknown> {
-    return JSON.parse(this.texts.get(STORE_KEY)!) as Record<string, unknown>;
+    return JSON.parse(this.texts.get(SAVED_COPY_KEY)!) as Record<string, unknown>;
   }
 }
 
 function connected(storage: MemoryStorage) {
-  const store = createAppStore();
-  connectPersistence(store, storage);
-  return store;
+  const container = createStateContainer();
+  connectPersistence(container, storage);
+  return container;
 }
 
 const addClass: Action = { type: "setClasses", payload: [gradeClass("c1", "1-1")] };
@@ -48,29 +48,29 @@ describe("local persistence", () => {
 
   it("shows the default store from an empty storage and writes it only after the first change", () => {
     const storage = new MemoryStorage();
-    const store = connected(storage);
-    expect(store.getState()).toEqual({ ...createInitialAppState(), hydrated: true });
+    const container = connected(storage);
+    expect(container.getState()).toEqual({ ...createInitialAppState(), hydrated: true });
     expect(storage.setItem).not.toHaveBeenCalled();
-    store.dispatch(addClass);
+    container.dispatch(addClass);
     expect(storage.setItem).toHaveBeenCalledOnce();
     expect(storage.stored()).toEqual({ ...createDefaultStore(), classes: [gradeClass("c1", "1-1")] });
-    expect(storage.texts.get(STORE_KEY)).not.toContain("\n");
+    expect(storage.texts.get(SAVED_COPY_KEY)).not.toContain("\n");
   });
 
   it("keeps unreadable text until a change overwrites it", () => {
     const storage = new MemoryStorage("{not json");
-    const store = connected(storage);
-    expect(store.getState().classes).toEqual([]);
-    expect(storage.texts.get(STORE_KEY)).toBe("{not json");
-    store.dispatch(addClass);
+    const container = connected(storage);
+    expect(container.getState().classes).toEqual([]);
+    expect(storage.texts.get(SAVED_COPY_KEY)).toBe("{not json");
+    container.dispatch(addClass);
     expect(storage.stored().classes).toEqual([gradeClass("c1", "1-1")]);
   });
 
   it("repairs a stored store of an older shape and writes the keys in order", () => {
     const older = { classes: [gradeClass("c1")], settings: { schoolName: "北高校" } };
     const storage = new MemoryStorage(JSON.stringify(older));
-    const store = connected(storage);
-    store.dispatch({ type: "applyGeneratedResult", payload: { timetable: [], warnings: ["w"] } });
+    const container = connected(storage);
+    container.dispatch({ type: "applyGeneratedResult", payload: { timetable: [], warnings: ["w"] } });
     expect(Object.keys(storage.stored())).toEqual(["settings", "classes", "subjects", "teachers", "rooms", "assignments", "timetable", "coursePrograms"]);
     expect(storage.stored()).toMatchObject({ coursePrograms: [], settings: { schoolName: "北高校", grades: 3 } });
   });
@@ -89,17 +89,17 @@ describe("local persistence", () => {
   it("reports a refused write once, keeps the data in memory, and clears the error after a good save", () => {
     const log = vi.spyOn(console, "error").mockImplementation(() => {});
     const storage = new MemoryStorage();
-    const store = connected(storage);
+    const container = connected(storage);
     storage.refuse = true;
-    store.dispatch(addClass);
+    container.dispatch(addClass);
     // The change and the error it set: two saves, then nothing more.
     expect(storage.setItem).toHaveBeenCalledTimes(2);
-    expect(store.getState()).toMatchObject({ saveError: SAVE_ERROR_MESSAGE, classes: [gradeClass("c1", "1-1")] });
-    store.dispatch({ type: "setTimetable", payload: [] });
+    expect(container.getState()).toMatchObject({ saveError: SAVE_ERROR_MESSAGE, classes: [gradeClass("c1", "1-1")] });
+    container.dispatch({ type: "setTimetable", payload: [] });
     expect(storage.setItem).toHaveBeenCalledTimes(3);
     storage.refuse = false;
-    store.dispatch({ type: "setTimetable", payload: [] });
-    expect(store.getState().saveError).toBeNull();
+    container.dispatch({ type: "setTimetable", payload: [] });
+    expect(container.getState().saveError).toBeNull();
     expect(storage.stored().classes).toEqual([gradeClass("c1", "1-1")]);
     log.mockRestore();
   });
@@ -107,25 +107,25 @@ describe("local persistence", () => {
   it("shows the banner while the last save failed", () => {
     const log = vi.spyOn(console, "error").mockImplementation(() => {});
     const storage = new MemoryStorage();
-    const store = connected(storage);
+    const container = connected(storage);
     render(
-      <AppStateProvider store={store}>
+      <AppStateProvider container={container}>
         <SaveErrorBanner />
       </AppStateProvider>,
     );
     expect(screen.queryByRole("alert")).toBeNull();
     storage.refuse = true;
-    act(() => store.dispatch(addClass));
+    act(() => container.dispatch(addClass));
     expect(screen.getByRole("alert").textContent).toBe(`エラー: ${SAVE_ERROR_MESSAGE}`);
     storage.refuse = false;
-    act(() => store.dispatch({ type: "setTimetable", payload: [] }));
+    act(() => container.dispatch({ type: "setTimetable", payload: [] }));
     expect(screen.queryByRole("alert")).toBeNull();
     log.mockRestore();
   });
 
   it("hydrates with the default store when storage cannot be reached", () => {
-    const store = createAppStore();
-    connectPersistence(store, undefined);
-    expect(store.getState().hydrated).toBe(true);
+    const container = createStateContainer();
+    connectPersistence(container, undefined);
+    expect(container.getState().hydrated).toBe(true);
   });
 });

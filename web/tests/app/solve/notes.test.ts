@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { indexStore } from "../../../src/app/checks";
+import { indexRecords } from "../../../src/app/checks";
 import { rewriteNotes } from "../../../src/app/solve/notes";
 import { assignment, gradeClass, store, subject } from "../../helpers/storeFixtures";
 
-const index = indexStore(
+const index = indexRecords(
   store({
     classes: [gradeClass("c1", "1-1")],
     subjects: [subject("math", "数学"), subject("mon", "月曜の科目")],
@@ -30,6 +30,6 @@ describe("note rewriting", () => {
   });
 
   it("works when the store has no assignments", () => {
-    expect(rewriteNotes(["link:A（tue 1限）"], indexStore(store()))).toEqual(["組「A」（火 1限）"]);
+    expect(rewriteNotes(["link:A（tue 1限）"], indexRecords(store()))).toEqual(["組「A」（火 1限）"]);
   });
 });

@@ -2,7 +2,7 @@
 // solver; with SOLNEA_REQUIRE_SOLVER=1 it fails instead of skipping when it does not.
 
 import { describe, expect, it } from "vitest";
-import { conflictMarks, fixedPlacement, indexStore } from "../../../src/app/checks";
+import { conflictMarks, fixedPlacement, indexRecords } from "../../../src/app/checks";
 import { acceptedProblem } from "../../../src/app/solve/accepted";
 import { allowancesFrom } from "../../../src/app/solve/allowances";
 import { eventTable } from "../../../src/app/solve/events";
@@ -74,7 +74,7 @@ describe("the engine's conversion feeding the pipeline", () => {
     });
     const problem = acceptedProblem(engine.call("tt_problem_from_store", JSON.stringify({ store: theStore, useTimetable: false })));
     expect(problem).toBeDefined();
-    const index = indexStore(theStore);
+    const index = indexRecords(theStore);
     const completed = completeProblem(problem!, { store: theStore, mode: "fresh", seed: 9 }, index);
     expect(completed.problem.options).toMatchObject({
       seed: 9,

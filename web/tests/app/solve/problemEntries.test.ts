@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { indexStore } from "../../../src/app/checks";
+import { indexRecords } from "../../../src/app/checks";
 import { adjacencyEntries } from "../../../src/app/solve/adjacencyEntries";
 import type { Problem } from "../../../src/app/solve/problem";
 import { pulloutEntries } from "../../../src/app/solve/pulloutEntries";
@@ -43,12 +43,12 @@ describe("adjacency entries", () => {
     );
     // The art lesson is linked with the math lesson, so the linked event counts for both groups.
     const problem = problemOf(school, { "link:L": ["m1", "x"] });
-    expect(adjacencyEntries(problem, school, indexStore(school))).toEqual([
+    expect(adjacencyEntries(problem, school, indexRecords(school))).toEqual([
       { kind: "avoid", first: ["link:L"], second: ["e1", "j2"], ordered: false },
       { kind: "prefer", first: ["link:L"], second: ["link:L"], ordered: true },
       { kind: "prefer", first: ["link:L"], second: ["e1", "j2"], ordered: true },
     ]);
-    expect(adjacencyEntries(problemOf(school), schoolWith(school.assignments), indexStore(school))).toEqual([]);
+    expect(adjacencyEntries(problemOf(school), schoolWith(school.assignments), indexRecords(school))).toEqual([]);
   });
 });
 
@@ -71,7 +71,7 @@ describe("pull-out entries", () => {
     const problem = problemOf(school, { "link:P": ["p1", "p2"] });
     const withoutLast: Problem = { ...problem, events: problem.events.filter((event) => event.id !== "notInProblem") };
     // c3 is a class of the linked event itself; c2's two sources narrow to math.
-    expect(pulloutEntries(withoutLast, school, indexStore(school))).toEqual([
+    expect(pulloutEntries(withoutLast, school, indexRecords(school))).toEqual([
       { event: "link:P", sources: [{ resource: "c:c2", allowed: ["m2", "j23"] }] },
       { event: "lone", sources: [{ resource: "c:c1", allowed: [] }] },
     ]);

@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { indexStore } from "../../../src/app/checks";
+import { indexRecords } from "../../../src/app/checks";
 import { eventTable } from "../../../src/app/solve/events";
 import type { Issue, Unplaced } from "../../../src/app/solve/problem";
 import { eventLabel, precheckText, resourceLabel, unplacedText } from "../../../src/app/solve/reportTexts";
 import { assignment, gradeClass, room, store, subject, teacher } from "../../helpers/storeFixtures";
 
-const index = indexStore(
+const index = indexRecords(
   store({
     classes: [gradeClass("c1", "1-1"), gradeClass("c2", "1-2")],
     subjects: [subject("math", "数学")],

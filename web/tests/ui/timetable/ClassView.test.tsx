@@ -44,11 +44,11 @@ describe("class view", () => {
   });
 
   it("falls back to the first class when the chosen one disappears", async () => {
-    const { appStore } = await renderView("/timetable/class", ClassView, viewsSchool());
+    const { stateContainer } = await renderView("/timetable/class", ClassView, viewsSchool());
     fireEvent.click(screen.getByRole("button", { name: "1-2" }));
-    act(() => appStore.dispatch({ type: "setClasses", payload: viewsSchool().classes.filter((c) => c.id !== "c2") }));
+    act(() => stateContainer.dispatch({ type: "setClasses", payload: viewsSchool().classes.filter((c) => c.id !== "c2") }));
     // Changing classes empties the timetable; give it back.
-    act(() => appStore.dispatch({ type: "setTimetable", payload: viewsSchool().timetable }));
+    act(() => stateContainer.dispatch({ type: "setTimetable", payload: viewsSchool().timetable }));
     expect(shownTables()).toEqual(["1-1"]);
   });
 

@@ -102,8 +102,8 @@ describe("room view: the list and the blocks", () => {
 
 describe("room view: editing rooms", () => {
   it("deletes a room after asking, and undoes it", async () => {
-    const { appStore, confirm, notify } = await open();
-    const before = appStore.getState();
+    const { stateContainer, confirm, notify } = await open();
+    const before = stateContainer.getState();
     fireEvent.click(button("音楽室を直す・消す"));
     expect(within(dialog()).getByRole("heading").textContent).toBe("「音楽室」を直す");
     fireEvent.click(button("この教室を消す", dialog()));
@@ -117,7 +117,7 @@ describe("room view: editing rooms", () => {
       confirmLabel: "消す",
       danger: true,
     });
-    const after = appStore.getState();
+    const after = stateContainer.getState();
     expect(after.rooms.map((r) => r.name)).toEqual(["HR教室", "体育館", "理科室"]);
     expect(roomIdsOf(after.assignments.find((a) => a.id === "music-1")!)).toEqual([]);
     expect(after.timetable).toBe(before.timetable);
@@ -127,8 +127,8 @@ describe("room view: editing rooms", () => {
     expect(screen.getByText("教室の入っていない授業（1 件）")).toBeTruthy();
 
     fireEvent.click(button("元に戻す"));
-    expect(appStore.getState().rooms).toEqual(before.rooms);
-    expect(appStore.getState().assignments).toEqual(before.assignments);
+    expect(stateContainer.getState().rooms).toEqual(before.rooms);
+    expect(stateContainer.getState().assignments).toEqual(before.assignments);
     expect(notify).toHaveBeenLastCalledWith("教室の編集を元に戻しました。");
     expect(undoBar()).toBeNull();
   });
@@ -136,39 +136,39 @@ describe("room view: editing rooms", () => {
   it("keeps everything when the deletion is declined, and asks nothing for an unused room", async () => {
     const school = viewsSchool();
     school.rooms.push({ id: "spare", name: "予備室", type: "normal" });
-    const { appStore, confirm, notify } = await open(false, school);
+    const { stateContainer, confirm, notify } = await open(false, school);
     fireEvent.click(button("音楽室を直す・消す"));
     fireEvent.click(button("この教室を消す", dialog()));
     await flush();
-    expect(appStore.getState().rooms).toHaveLength(5);
+    expect(stateContainer.getState().rooms).toHaveLength(5);
     fireEvent.click(button("予備室を直す・消す"));
     fireEvent.click(button("この教室を消す", dialog()));
     await flush();
     expect(confirm).toHaveBeenCalledTimes(1);
-    expect(appStore.getState().rooms).toHaveLength(4);
+    expect(stateContainer.getState().rooms).toHaveLength(4);
     expect(notify).toHaveBeenLastCalledWith("「予備室」を消しました。");
   });
 
   it("drops the undo when rooms or lessons change by other means", async () => {
-    const { appStore } = await open();
+    const { stateContainer } = await open();
     fireEvent.click(screen.getByText("教室を足す"));
     fireEvent.change(screen.getByLabelText("教室名"), { target: { value: " 第2理科室 " } });
     fireEvent.change(screen.getByLabelText("種類"), { target: { value: "special" } });
     fireEvent.click(button("足す"));
-    expect(appStore.getState().rooms.at(-1)).toMatchObject({ name: "第2理科室", type: "special" });
+    expect(stateContainer.getState().rooms.at(-1)).toMatchObject({ name: "第2理科室", type: "special" });
     expect(undoBar()).toBe("「第2理科室」を足しました。元に戻す");
     await flush();
     act(() =>
-      appStore.dispatch({
+      stateContainer.dispatch({
         type: "setAssignments",
-        payload: [...appStore.getState().assignments, assignment("new", { classIds: ["c1"], subjectId: "jp" })],
+        payload: [...stateContainer.getState().assignments, assignment("new", { classIds: ["c1"], subjectId: "jp" })],
       }),
     );
     expect(undoBar()).toBeNull();
   });
 
   it("renames and retypes a room; saving waits for a change", async () => {
-    const { appStore, notify } = await open();
+    const { stateContainer, notify } = await open();
     fireEvent.click(button("HR教室を直す・消す"));
     expect(button("保存する", dialog()).disabled).toBe(true);
     fireEvent.change(within(dialog()).getByLabelText("教室名"), { target: { value: "  " } });
@@ -176,13 +176,13 @@ describe("room view: editing rooms", () => {
     fireEvent.change(within(dialog()).getByLabelText("教室名"), { target: { value: "1年教室 " } });
     fireEvent.change(within(dialog()).getByLabelText("種類"), { target: { value: "special" } });
     fireEvent.click(button("保存する", dialog()));
-    expect(appStore.getState().rooms[0]).toEqual({ id: "hr", name: "1年教室", type: "special" });
+    expect(stateContainer.getState().rooms[0]).toEqual({ id: "hr", name: "1年教室", type: "special" });
     expect(notify).toHaveBeenLastCalledWith("「HR教室」を「1年教室」（特別教室）に直しました。");
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 
   it("changes a lesson's rooms from its period, warning of overlaps", async () => {
-    const { appStore, notify } = await open();
+    const { stateContainer, notify } = await open();
     fireEvent.click(button(/^火1限 .*教室を変える$/));
     expect(within(dialog()).getAllByRole("heading").map((h) => h.textContent)).toEqual([
       "HR教室　火1限",
@@ -203,7 +203,7 @@ describe("room view: editing rooms", () => {
     fireEvent.change(math!, { target: { value: "music-room" } });
     expect(within(editor).getByText("重なり: 音楽室は月1限で重なります。このままでも変えられます（あとで直せます）。")).toBeTruthy();
     fireEvent.click(button("教室を変える", editor));
-    expect(roomIdsOf(appStore.getState().assignments[0]!)).toEqual(["music-room"]);
+    expect(roomIdsOf(stateContainer.getState().assignments[0]!)).toEqual(["music-room"]);
     expect(notify).toHaveBeenLastCalledWith("「1-1 数学I」の教室を「音楽室」にしました。重なりがあります（音楽室: 月1限で重なります）。");
     expect(screen.queryByRole("dialog")).toBeNull();
   });
@@ -211,7 +211,7 @@ describe("room view: editing rooms", () => {
   it("adds rooms used together and says so for a lesson without periods", async () => {
     const school = viewsSchool();
     school.assignments.push(assignment("roomless", { classIds: ["c1"], subjectId: "jp", weeklyPeriods: 2 }));
-    const { appStore, notify } = await open(true, school);
+    const { stateContainer, notify } = await open(true, school);
     fireEvent.click(screen.getByText("教室の入っていない授業（1 件）"));
     expect(screen.getByText("1-1 現代の国語（週 2 コマ）")).toBeTruthy();
     fireEvent.click(button("1-1 現代の国語に教室を入れる"));
@@ -226,14 +226,14 @@ describe("room view: editing rooms", () => {
     fireEvent.click(within(dialog()).getByRole("checkbox", { name: "理科室" }));
     expect(within(dialog()).getByText("いっしょに使う教室（理科室）")).toBeTruthy();
     fireEvent.click(button("教室を変える", dialog()));
-    expect(appStore.getState().assignments.at(-1)).toMatchObject({ roomId: "hr", roomIds: ["hr", "lab"] });
+    expect(stateContainer.getState().assignments.at(-1)).toMatchObject({ roomId: "hr", roomIds: ["hr", "lab"] });
     expect(notify).toHaveBeenLastCalledWith("「1-1 現代の国語」の教室を「HR教室・理科室」にしました。");
   });
 });
 
 describe("room view: moving lessons between rooms", () => {
   it("previews, asks and moves the lessons of the chosen rooms, then offers the undo", async () => {
-    const { appStore, confirm, notify } = await open();
+    const { stateContainer, confirm, notify } = await open();
     fireEvent.click(button("音楽室の授業を移す"));
     const merge = document.getElementById("room-merge") as HTMLDetailsElement;
     expect(merge.open).toBe(true);
@@ -253,11 +253,11 @@ describe("room view: moving lessons between rooms", () => {
       confirmLabel: "重なり 3 コマのまま移す",
       danger: true,
     });
-    expect(appStore.getState().rooms.map((r) => r.id)).toEqual(["hr", "gym", "lab"]);
+    expect(stateContainer.getState().rooms.map((r) => r.id)).toEqual(["hr", "gym", "lab"]);
     expect(notify).toHaveBeenLastCalledWith("「音楽室」の授業 2 件を「HR教室」へ移しました。「HR教室」の重なりは 3 コマです。");
     // The sources are cleared for the next move.
     expect(within(merge).queryByRole("checkbox", { checked: true, name: /授業/ })).toBeNull();
     fireEvent.click(button("元に戻す"));
-    expect(appStore.getState().rooms).toHaveLength(4);
+    expect(stateContainer.getState().rooms).toHaveLength(4);
   });
 });

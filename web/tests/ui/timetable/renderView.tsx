@@ -5,23 +5,23 @@ import { createMemoryHistory, createRootRoute, createRoute, createRouter, Outlet
 import { act, render } from "@testing-library/react";
 import type { FunctionComponent } from "react";
 import { vi } from "vitest";
-import { AppActionsProvider, type AppActions, type ConfirmRequest } from "../../../src/app/shell/appActions";
+import { CommandsProvider, type Commands, type ConfirmRequest } from "../../../src/app/commands";
 import { AppStateProvider } from "../../../src/app/state/AppStateProvider";
 import { createInitialAppState } from "../../../src/app/state/appState";
-import { createAppStore, type AppStore } from "../../../src/app/state/appStore";
+import { createStateContainer, type StateContainer } from "../../../src/app/state/stateContainer";
 import type { Store } from "../../../src/model";
 
 export interface RenderedView {
-  readonly appStore: AppStore;
+  readonly stateContainer: StateContainer;
   readonly confirm: ReturnType<typeof vi.fn<(request: ConfirmRequest) => Promise<boolean>>>;
   readonly notify: ReturnType<typeof vi.fn<(text: string) => void>>;
 }
 
 export async function renderView(path: string, View: FunctionComponent, store: Store, answer = true): Promise<RenderedView> {
-  const appStore = createAppStore(undefined, { ...createInitialAppState(), ...store, hydrated: true });
+  const stateContainer = createStateContainer(undefined, { ...createInitialAppState(), ...store, hydrated: true });
   const confirm = vi.fn<(request: ConfirmRequest) => Promise<boolean>>(() => Promise.resolve(answer));
   const notify = vi.fn<(text: string) => void>();
-  const actions: AppActions = {
+  const commands: Commands = {
     confirm,
     notify,
     openImport: () => {},
@@ -30,10 +30,10 @@ export async function renderView(path: string, View: FunctionComponent, store: S
   };
   const root = createRootRoute({
     component: () => (
-      <AppStateProvider store={appStore}>
-        <AppActionsProvider value={actions}>
+      <AppStateProvider container={stateContainer}>
+        <CommandsProvider value={commands}>
           <Outlet />
-        </AppActionsProvider>
+        </CommandsProvider>
       </AppStateProvider>
     ),
   });
@@ -46,5 +46,5 @@ export async function renderView(path: string, View: FunctionComponent, store: S
     render(<RouterProvider router={router} />);
     await router.load();
   });
-  return { appStore, confirm, notify };
+  return { stateContainer, confirm, notify };
 }

@@ -1,7 +1,7 @@
 // What the class and teacher views show before there is a timetable to show.
 
 import { Link } from "@tanstack/react-router";
-import { EmptyState } from "../../../app/shell/PageFrame";
+import { EmptyState } from "../../shell/PageFrame";
 
 export function NoTimetable({ text }: { text: string }) {
   return (

@@ -1,6 +1,7 @@
 // The week of each class: per period, the lessons the class has then.
 
-import { indexStore, listOf, type StoreIndex } from "../../../app/checks";
+import { indexRecords, type RecordIndex } from "../../../app/checks";
+import { listOf, type Assignment, type GradeClass, type Store } from "../../../model";
 import {
   detailEntry,
   joinedText,
@@ -10,7 +11,6 @@ import {
   severalLessonsDetail,
   subjectShortName,
 } from "../../../app/lessons";
-import type { Assignment, GradeClass, Store } from "../../../model";
 
 /** The texts of one period of a class; `detail` only when several lessons share it. */
 export interface LessonCellTexts {
@@ -27,7 +27,7 @@ export interface ClassWeek {
 }
 
 export function classGrid(store: Store): ClassWeek[] {
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const placed = placedLessons(store);
   return listOf(store.classes).map((gradeClass) => {
     const cells = new Map<string, LessonCellTexts>();
@@ -45,7 +45,7 @@ interface ClassLesson {
   readonly roomText: string;
 }
 
-function classCell(index: StoreIndex, assignments: readonly Assignment[]): LessonCellTexts {
+function classCell(index: RecordIndex, assignments: readonly Assignment[]): LessonCellTexts {
   const lessons: ClassLesson[] = assignments.map((a) => ({
     shortName: subjectShortName(index, a.subjectId),
     teacherNames: lessonTeacherNames(index, a),

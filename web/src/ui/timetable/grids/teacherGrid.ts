@@ -1,9 +1,9 @@
 // The week of each teacher: per period, the subject and the classes taught, and the
 // columns of the teachers' overview table.
 
-import { indexStore, listOf, type StoreIndex } from "../../../app/checks";
+import { indexRecords, type RecordIndex } from "../../../app/checks";
+import { listOf, type Assignment, type Store, type Teacher } from "../../../model";
 import { lessonClassLabels, placedLessons, sortedTexts, subjectShortName, UNKNOWN } from "../../../app/lessons";
-import type { Assignment, Store, Teacher } from "../../../model";
 
 export interface TeacherCell {
   /** Short name of the first lesson in store order. */
@@ -19,7 +19,7 @@ export interface TeacherWeek {
   readonly usedPeriods: number;
 }
 
-export function teacherGrid(store: Store, index: StoreIndex = indexStore(store)): TeacherWeek[] {
+export function teacherGrid(store: Store, index: RecordIndex = indexRecords(store)): TeacherWeek[] {
   const placed = placedLessons(store);
   return listOf(store.teachers).map((teacher) => {
     const cells = new Map<string, TeacherCell>();
@@ -31,7 +31,7 @@ export function teacherGrid(store: Store, index: StoreIndex = indexStore(store))
   });
 }
 
-function teacherCell(index: StoreIndex, lessons: readonly Assignment[]): TeacherCell {
+function teacherCell(index: RecordIndex, lessons: readonly Assignment[]): TeacherCell {
   const labels = new Set(lessons.flatMap((lesson) => lessonClassLabels(index, lesson)));
   return { subject: subjectShortName(index, lessons[0]!.subjectId), classLabels: sortedTexts([...labels]) };
 }
@@ -52,7 +52,7 @@ export interface TeacherRow extends TeacherWeek {
 }
 
 export function teacherOverview(store: Store): TeacherRow[] {
-  const index = indexStore(store);
+  const index = indexRecords(store);
   const assigned = new Map<string, number>();
   for (const a of listOf(store.assignments)) {
     const weekly = Number.isFinite(a.weeklyPeriods) ? a.weeklyPeriods : 0;
@@ -64,7 +64,7 @@ export function teacherOverview(store: Store): TeacherRow[] {
   }));
 }
 
-function teacherFacts(index: StoreIndex, { teacher }: TeacherWeek, remaining: number): TeacherFacts {
+function teacherFacts(index: RecordIndex, { teacher }: TeacherWeek, remaining: number): TeacherFacts {
   const subjects = listOf(teacher.subjectIds).map((id) => subjectShortName(index, id));
   return {
     subjects: subjects.length > 0 ? subjects.join("・") : "—",

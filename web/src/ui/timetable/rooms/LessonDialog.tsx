@@ -2,7 +2,7 @@
 // them closes it.
 
 import type { RoomEdits } from "../../../app/rooms";
-import { Modal } from "../../../app/shell/Modal";
+import { Modal } from "../../shell/Modal";
 import type { Assignment } from "../../../model";
 import { RoomEditor } from "./RoomEditor";
 

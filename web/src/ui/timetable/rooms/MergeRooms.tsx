@@ -3,7 +3,7 @@
 
 import { useId } from "react";
 import { mergePreview, roomTexts, type MergePreview, type RoomEdits, type RoomSummary } from "../../../app/rooms";
-import { useAppActions } from "../../../app/shell/appActions";
+import { useCommands } from "../../../app/commands";
 import { useAppState } from "../../../app/state/AppStateProvider";
 import type { Store } from "../../../model";
 
@@ -37,7 +37,7 @@ function mergeTexts(store: Store, choice: MergeChoice): roomTexts.MergeTexts {
 
 export function MergeRooms({ summary, edits, open, onToggle, choice, onChoice }: MergeRoomsProps) {
   const store = useAppState();
-  const { confirm } = useAppActions();
+  const { confirm } = useCommands();
   const id = useId();
   const ready = choice.sources.length > 0 && choice.target !== "";
   const preview = ready ? mergePreview(store, choice.sources, choice.target, choice.removeSources) : null;

@@ -1,7 +1,7 @@
 // The rooms' weeks as the filter shows them, one block (and one printed page) each.
 
 import { compactSlotLabel, type WeekLayout } from "../../../app/lessons";
-import { EmptyState } from "../../../app/shell/PageFrame";
+import { EmptyState } from "../../shell/PageFrame";
 import { filterRooms, type RoomFilter, type RoomUsage } from "../../../app/rooms";
 import { RoomBlock } from "./RoomBlock";
 import { RoomFilterBar } from "./RoomFilterBar";

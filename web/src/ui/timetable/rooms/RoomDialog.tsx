@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { renameRoomEdit, roomTexts, roomTypeLabel, type RoomEdits } from "../../../app/rooms";
 import { useAppState } from "../../../app/state/AppStateProvider";
-import { Modal } from "../../../app/shell/Modal";
+import { Modal } from "../../shell/Modal";
 import type { Room, RoomType } from "../../../model";
 import { RoomFields } from "./RoomFields";
 

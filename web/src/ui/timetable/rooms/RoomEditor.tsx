@@ -2,7 +2,7 @@
 // the lesson would then share a room with another lesson.
 
 import { useId, useMemo, useState } from "react";
-import { assignmentLabel, indexStore } from "../../../app/checks";
+import { assignmentLabel, indexRecords } from "../../../app/checks";
 import { placedLessons } from "../../../app/lessons";
 import {
   chooseExtraRoom,
@@ -38,7 +38,7 @@ function RoomChoice({ assignment, current, apply }: RoomEditorProps & { current:
   const rooms = state.rooms;
   const [chosen, setChosen] = useState<readonly string[]>(current);
   const [extrasOpen, setExtrasOpen] = useState(current.length > 1);
-  const label = useMemo(() => assignmentLabel(indexStore(state), assignment), [state, assignment]);
+  const label = useMemo(() => assignmentLabel(indexRecords(state), assignment), [state, assignment]);
   const { occupancy, placed } = useMemo(() => {
     const lessons = placedLessons(state);
     return { occupancy: roomOccupancy(lessons, assignment), placed: lessons.slotsOf(assignment.id).length };

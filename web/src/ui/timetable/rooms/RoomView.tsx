@@ -2,7 +2,7 @@
 // change a lesson's rooms, move lessons between rooms, add, rename and delete rooms.
 
 import { useMemo, useState } from "react";
-import { assignmentLabel, indexStore } from "../../../app/checks";
+import { assignmentLabel, indexRecords } from "../../../app/checks";
 import { weekLayout } from "../../../app/lessons";
 import { addRoomEdit, filterRooms, roomSummary, roomTexts, useRoomEdits, type RoomFilter } from "../../../app/rooms";
 import { useAppState } from "../../../app/state/AppStateProvider";
@@ -38,7 +38,7 @@ export function RoomView() {
   usePrintPageRule(true);
   const summary = useMemo(() => roomSummary(state), [state]);
   const layout = useMemo(() => weekLayout(state.settings), [state.settings]);
-  const index = useMemo(() => indexStore(state), [state]);
+  const index = useMemo(() => indexRecords(state), [state]);
   const [filter, setFilter] = useState<RoomFilter>("all");
   const [mergeOpen, setMergeOpen] = useState(false);
   const [merge, setMerge] = useState<MergeChoice>(NO_MERGE);

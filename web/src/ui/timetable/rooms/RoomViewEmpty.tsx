@@ -2,7 +2,7 @@
 // views, the rest of the room view stays usable below it.
 
 import { Link } from "@tanstack/react-router";
-import { EmptyState } from "../../../app/shell/PageFrame";
+import { EmptyState } from "../../shell/PageFrame";
 
 const NO_ROOMS =
   "まだ教室がありません。下の「教室を足す」か、「1 準備する」の教室で登録すると、ここに教室別の表が出ます。";

@@ -1,10 +1,10 @@
 // 教室の入っていない授業: each lesson without rooms, with a button to give it rooms.
 
-import { assignmentLabel, type StoreIndex } from "../../../app/checks";
+import { assignmentLabel, type RecordIndex } from "../../../app/checks";
 import type { Assignment } from "../../../model";
 
 export interface RoomlessLessonsProps {
-  readonly index: StoreIndex;
+  readonly index: RecordIndex;
   readonly lessons: readonly Assignment[];
   readonly onOpen: (lesson: Assignment) => void;
 }
