@@ -1,11 +1,8 @@
 // Curriculum documents in Chromium: made from a preset, edited with the keyboard, kept
 // across a reload and an all-clear of the timetable data, exported and read back.
 
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { CURRICULUM_KEY } from "../src/app/curriculum/documentsStorage";
 import { presetDocument } from "../src/app/curriculum/presets";
 import type { CurriculumDocument, GradeColumn } from "../src/app/curriculum/types";
@@ -13,14 +10,6 @@ import { readWorkbook, WORKBOOK_READER_MISSING, workbookReaderAvailable } from "
 import { patiently, results, routeOf, useApp } from "./harness";
 
 const app = useApp();
-let folder: string;
-
-beforeAll(async () => {
-  folder = await mkdtemp(join(tmpdir(), "solnea-curriculum-"));
-});
-afterAll(async () => {
-  await rm(folder, { recursive: true, force: true });
-});
 
 /** The desktop host's content security policy, so the export is checked under it. */
 const HOST_POLICY =
@@ -149,20 +138,18 @@ describe("curriculum documents in Chromium", () => {
       page.getByRole("button", { name: "Excelエクスポート" }).click(),
     ]);
     expect(download.suggestedFilename()).toBe(`${name}.xlsx`);
-    const path = join(folder, download.suggestedFilename());
+    // Kept in test-results/ to open by hand in a spreadsheet program.
+    const path = `${results}/curriculum-export.xlsx`;
     await download.saveAs(path);
     expect(await page.locator(".notice").count()).toBe(0);
-    if (workbookReaderAvailable()) {
-      const [sheet] = readWorkbook(path).sheets;
-      expect(sheet!.name).toBe("教育課程表");
-      expect(sheet!.rows[0]![0]).toBe(name);
-      expect(sheet!.rows[1]).toEqual(["教科", "科目", "第1学年", "第2学年", "第3学年", "小計", "学習指導要領\n上の単位数", "履修\n方法", "教育内容"]);
-      expect(sheet!.rows[2]).toEqual(["国語", "現代の国語", 3, 0, 0, 3, 2, "必修", null]);
-      expect(sheet!.rows.at(-1)).toEqual(["合　計", null, 5, 4, 0, 9, null, null, null]);
-      expect(sheet!.merges).toEqual(expect.arrayContaining(["A1:I1", "A3:A8", "A17:A24"]));
-    } else {
-      console.warn(WORKBOOK_READER_MISSING);
-    }
+    expect(workbookReaderAvailable(), WORKBOOK_READER_MISSING).toBe(true);
+    const [sheet] = readWorkbook(path).sheets;
+    expect(sheet!.name).toBe("教育課程表");
+    expect(sheet!.rows[0]![0]).toBe(name);
+    expect(sheet!.rows[1]).toEqual(["教科", "科目", "第1学年", "第2学年", "第3学年", "小計", "学習指導要領\n上の単位数", "履修\n方法", "教育内容"]);
+    expect(sheet!.rows[2]).toEqual(["国語", "現代の国語", 3, 0, 0, 3, 2, "必修", null]);
+    expect(sheet!.rows.at(-1)).toEqual(["合　計", null, 5, 4, 0, 9, null, null, null]);
+    expect(sheet!.merges).toEqual(expect.arrayContaining(["A1:I1", "A3:A8", "A17:A24"]));
 
     // The all-clear of the timetable data leaves the documents alone.
     await page.getByRole("button", { name: "ファイル", exact: true }).click();
@@ -247,6 +234,10 @@ describe("curriculum documents in Chromium", () => {
     await page.setViewportSize({ width: 1280, height: 800 });
     await page.getByRole("link", { name: "中学校 教育課程表" }).waitFor(patiently);
     await page.screenshot({ path: `${results}/curriculum-list-${colorScheme}.png` });
+    await page.getByRole("link", { name: "新しく作る" }).click();
+    await page.getByRole("heading", { name: "書類を新しく作る" }).waitFor(patiently);
+    await page.screenshot({ path: `${results}/curriculum-new-${colorScheme}.png`, fullPage: true });
+    await page.goBack();
     await page.getByRole("link", { name: "大きな教育課程表" }).click();
     await cell(page, "国語 現代の国語 1年 普通科 一般").waitFor(patiently);
     await page.screenshot({ path: `${results}/curriculum-editor-${colorScheme}.png` });

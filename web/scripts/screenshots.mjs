@@ -18,6 +18,7 @@ const patiently = { timeout: 60_000 };
  * @property {string} route
  * @property {string} heading the page's heading, shown once the page is ready
  * @property {"empty" | "sample"} data the store it shows: the empty one or the sample school
+ * @property {string} [press] a button pressed on arrival, before the shot
  */
 
 /** @type {Shot[]} */
@@ -33,6 +34,11 @@ const SHOTS = [
   { name: "setup-subjects", route: "/setup/subjects", heading: "教科（任意）", data: "sample" },
   { name: "setup-rooms", route: "/setup/rooms", heading: "教室", data: "sample" },
   { name: "setup-assignments", route: "/setup/assignments", heading: "授業割り当て", data: "sample" },
+  { name: "setup-adjacency", route: "/setup/adjacency", heading: "続きの決まり", data: "sample" },
+  { name: "setup-pullout", route: "/setup/pullout", heading: "取り出し", data: "sample" },
+  { name: "setup-fixed", route: "/setup/fixed", heading: "先に決めるコマ", data: "sample" },
+  { name: "start-curriculum", route: "/start/curriculum", heading: "教育課程表から始める", data: "empty" },
+  { name: "start-curriculum-read", route: "/start/curriculum", heading: "教育課程表から始める", data: "sample", press: "高校・専門学科（表3枚） 入学年度ごとの表3枚。選択の群あり" },
 ];
 
 await mkdir(output, { recursive: true });
@@ -53,6 +59,7 @@ try {
       for (const shot of SHOTS.filter((entry) => entry.data === data)) {
         await page.goto(`${server.url}#${shot.route}`);
         await page.getByRole("heading", { level: 1, name: shot.heading, exact: true }).waitFor(patiently);
+        if (shot.press) await page.getByRole("button", { name: shot.press, exact: true }).click();
         const path = `${output}/${shot.name}-${theme}.png`;
         await page.screenshot({ path, fullPage: true });
         console.log(path);

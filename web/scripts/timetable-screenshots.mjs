@@ -1,6 +1,7 @@
 // @ts-check
 // Screenshots of the timetable page with the sample school, in both themes at 1280×800
-// and 1920×1080: while building, built, and with a period chosen and its move hints.
+// and 1920×1080: while building, built, with a period chosen and its move hints, with
+// three options compared, and with one of them previewed.
 // Written to test-results/screenshots/timetable-{state}-{theme}-{width}.png.
 // Run: node scripts/timetable-screenshots.mjs (SOLNEA_DIST picks the build folder).
 
@@ -25,6 +26,7 @@ try {
     for (const size of sizes) {
       const page = await browser.newPage({ colorScheme: theme });
       await page.setViewportSize(size);
+      /** @param {string} state */
       const shot = (state, fullPage = false) => page.screenshot({ path: `${output}/timetable-${state}-${theme}-${size.width}.png`, fullPage });
       await page.goto(`${server.url}#/`);
       await page.getByRole("button", { name: "試してみる" }).click();
@@ -49,8 +51,23 @@ try {
       await page.locator(".timetable-grid-section").scrollIntoViewIfNeeded();
       await page.evaluate(() => document.querySelector(".timetable-editor")?.scrollIntoView({ block: "start" }));
       await shot("hints");
+
+      // Three options, then the second previewed against the current timetable.
+      await page.getByRole("button", { name: "コマの選択をやめる" }).click();
+      await page.getByRole("button", { name: "案を3つ作る（はじめから組む）" }).click();
+      await page.getByText(/^案を 3 個作りました/).waitFor(patiently);
+      await page.getByRole("button", { name: "知らせを閉じる" }).click();
+      await page.getByRole("region", { name: /^案を見比べる/ }).scrollIntoViewIfNeeded();
+      await page.evaluate(() => document.querySelector(".comparison-panel")?.scrollIntoView({ block: "start" }));
+      await shot("options");
+      await page.getByRole("button", { name: "下見する（案2）" }).click();
+      await page.getByRole("combobox", { name: "違う所に印を付ける" }).selectOption({ label: "いまの時間割と違う所" });
+      await page.evaluate(() => document.querySelector(".preview-banner")?.scrollIntoView({ block: "start" }));
+      await shot("preview");
+      await page.evaluate(() => document.querySelector(".timetable-editor")?.scrollIntoView({ block: "start" }));
+      await shot("preview-grid");
       await page.close();
-      console.log(`${output}/timetable-{building,built,hints}-${theme}-${size.width}.png`);
+      console.log(`${output}/timetable-{building,built,hints,options,preview,preview-grid}-${theme}-${size.width}.png`);
     }
   }
 } finally {

@@ -17,19 +17,19 @@ namespace {
 size_t most_constrained(const State& state, const std::vector<int32_t>& queue, Random& rng) {
   const Instance& in = state.instance();
   size_t best = 0;
-  int bestCount = 0;
-  int64_t bestWeight = 0;
+  int best_count = 0;
+  int64_t best_weight = 0;
   uint64_t ties = 0;
   for (size_t i = 0; i < queue.size(); ++i) {
     const int32_t o = queue[i];
     const int count = state.feasible_starts(o).count();
-    const int64_t weight = static_cast<int64_t>(in.eventResources(in.occEvent[o]).size()) * in.occLength[o];
-    if (i == 0 || count < bestCount || (count == bestCount && weight > bestWeight)) {
+    const int64_t weight = static_cast<int64_t>(in.event_resources(in.occ_event[o]).size()) * in.occ_length[o];
+    if (i == 0 || count < best_count || (count == best_count && weight > best_weight)) {
       best = i;
-      bestCount = count;
-      bestWeight = weight;
+      best_count = count;
+      best_weight = weight;
       ties = 1;
-    } else if (count == bestCount && weight == bestWeight && rng.take_tie(++ties)) {
+    } else if (count == best_count && weight == best_weight && rng.take_tie(++ties)) {
       best = i;
     }
   }
@@ -38,8 +38,8 @@ size_t most_constrained(const State& state, const std::vector<int32_t>& queue, R
 
 }  // namespace
 
-void Search::construct(uint64_t maxSteps) {
-  if (maxSteps == 0) return;
+void Search::construct(uint64_t max_steps) {
+  if (max_steps == 0) return;
   std::vector<int32_t> queue;
   for (int32_t o = 0; o < in_.occurrence_count(); ++o) {
     if (state_.placed(o) || state_.static_starts(o).empty() || (has_pulls() && is_pullout(o))) continue;
@@ -53,7 +53,7 @@ void Search::construct(uint64_t maxSteps) {
   ScratchList displaced(*this);
   ScratchList chosen(*this);
   uint64_t& steps = stats_.construct.steps;
-  while (!queue.empty() && steps < maxSteps) {
+  while (!queue.empty() && steps < max_steps) {
     ++steps;
     const size_t i = most_constrained(state_, queue, rng_);
     const int32_t o = queue[i];
@@ -65,17 +65,17 @@ void Search::construct(uint64_t maxSteps) {
       state_.place(o, cheapest_start(o, free, true));
     } else {
       int32_t start = -1;
-      uint64_t bestPrice = 0, ties = 0;
+      uint64_t best_price = 0, ties = 0;
       for_each_slot(state_.static_starts(o), [&](int s) {
         state_.conflicts(o, s, *displaced);
         uint64_t price = 0;
-        for (int32_t c : *displaced) price += (evictions[c] + 1) * in_.occLength[c];
-        if (start < 0 || price < bestPrice) {
+        for (int32_t c : *displaced) price += (evictions[c] + 1) * in_.occ_length[c];
+        if (start < 0 || price < best_price) {
           start = s;
-          bestPrice = price;
+          best_price = price;
           ties = 1;
           *chosen = *displaced;
-        } else if (price == bestPrice && rng_.take_tie(++ties)) {
+        } else if (price == best_price && rng_.take_tie(++ties)) {
           start = s;
           *chosen = *displaced;
         }

@@ -17,7 +17,7 @@ namespace tt::solve {
 namespace {
 
 // Alternatives tried per level, lightest displacement first.
-constexpr size_t alternativesPerLevel = 4;
+constexpr size_t alternatives_per_level = 4;
 
 struct Alternative {
   int64_t weight;  // total length of the sessions it displaces
@@ -54,7 +54,7 @@ bool Search::settle(int32_t c, int depth, int64_t& budget) {
   const SlotSet starts = state_.static_starts(c);
   if (starts.empty()) return false;
 
-  std::array<Alternative, maxSlots> found;
+  std::array<Alternative, max_slots> found;
   size_t count = 0;
   ScratchList displaced(*this);
   for_each_slot(starts, [&](int s) {
@@ -62,12 +62,12 @@ bool Search::settle(int32_t c, int depth, int64_t& budget) {
     int64_t weight = 0;
     for (int32_t x : *displaced) {
       if (visited_[x]) return;
-      weight += in_.occLength[x];
+      weight += in_.occ_length[x];
     }
     found[count++] = {weight, s};
   });
   if (count == 0) return false;
-  const size_t kept = std::min(count, alternativesPerLevel);
+  const size_t kept = std::min(count, alternatives_per_level);
   std::partial_sort(found.begin(), found.begin() + kept, found.begin() + count,
                     [](const Alternative& a, const Alternative& b) {
                       return a.weight != b.weight ? a.weight < b.weight : a.start < b.start;

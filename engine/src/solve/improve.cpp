@@ -17,10 +17,10 @@
 namespace tt::solve {
 namespace {
 
-constexpr uint64_t kempeBelow = 0x99999999FFFFFFFF;  // w ≤ this: Kempe swap (0.6)
-constexpr uint64_t deepAbove = 0xE6666666FFFFFFFF;   // w > this: ejection depth 1 (0.1)
-constexpr int64_t moveBudget = 24;
-constexpr int kempeLimit = 48;
+constexpr uint64_t kempe_below = 0x99999999FFFFFFFF;  // w ≤ this: Kempe swap (0.6)
+constexpr uint64_t deep_above = 0xE6666666FFFFFFFF;   // w > this: ejection depth 1 (0.1)
+constexpr int64_t move_budget = 24;
+constexpr int kempe_limit = 48;
 
 }  // namespace
 
@@ -32,18 +32,18 @@ uint64_t history_length(uint64_t steps, uint64_t requested) {
 bool Search::improvement_move(int32_t o) {
   if (has_pulls() && !state_.placed(o) && is_pullout(o)) {
     const SlotSet sites = state_.site_starts(o);
-    return !sites.empty() && place_pullout(o, rng_.element(sites), moveBudget, 1);
+    return !sites.empty() && place_pullout(o, rng_.element(sites), move_budget, 1);
   }
   if (state_.placed(o)) {
     const uint64_t w = rng_.output();
-    if (w <= kempeBelow && in_.occLength[o] == 1) {
-      return kempe(o, static_cast<int32_t>(rng_.below(static_cast<uint64_t>(in_.slotCount))), kempeLimit);
+    if (w <= kempe_below && in_.occ_length[o] == 1) {
+      return kempe(o, static_cast<int32_t>(rng_.below(static_cast<uint64_t>(in_.slot_count))), kempe_limit);
     }
     SlotSet starts = state_.static_starts(o);
     starts.reset(state_.start(o));
     if (starts.empty()) return false;
-    int64_t budget = moveBudget;
-    return move_with_ejection(o, rng_.element(starts), w > deepAbove ? 1 : 0, budget);
+    int64_t budget = move_budget;
+    return move_with_ejection(o, rng_.element(starts), w > deep_above ? 1 : 0, budget);
   }
   const SlotSet starts = state_.static_starts(o);
   if (starts.empty()) return false;
@@ -57,28 +57,28 @@ bool Search::improvement_move(int32_t o) {
   // out, and the step's cost decides whether that is worth it.
   visited_[o] = 1;
   for (int32_t x : *displaced) {
-    int64_t budget = moveBudget;
+    int64_t budget = move_budget;
     settle(x, 1, budget);
   }
   visited_[o] = 0;
   return true;
 }
 
-void Search::improve(uint64_t steps, uint64_t requestedHistory) {
+void Search::improve(uint64_t steps, uint64_t requested_history) {
   ImproveStats& st = stats_.improve;
   std::vector<int32_t> movable;
   for (int32_t o = 0; o < in_.occurrence_count(); ++o) {
     if (!is_fixed(o)) movable.push_back(o);
   }
-  st.startCost = state_.cost();
-  st.endCost = st.startCost;
-  if (steps == 0 || movable.empty() || in_.slotCount < 2) return;
+  st.start_cost = state_.cost();
+  st.end_cost = st.start_cost;
+  if (steps == 0 || movable.empty() || in_.slot_count < 2) return;
 
-  const uint64_t length = history_length(steps, requestedHistory);
-  st.historyLength = length;
-  std::vector<int64_t> history(length, st.startCost);
+  const uint64_t length = history_length(steps, requested_history);
+  st.history_length = length;
+  std::vector<int64_t> history(length, st.start_cost);
   size_t k = 0;
-  int64_t current = st.startCost, best = st.startCost;
+  int64_t current = st.start_cost, best = st.start_cost;
   State::Snapshot snapshot = state_.snapshot();
   int64_t v = violations();
   for (uint64_t step = 0; step < steps; ++step) {
@@ -90,7 +90,7 @@ void Search::improve(uint64_t steps, uint64_t requestedHistory) {
     const int64_t after = accept ? violations() : 0;
     if (accept && after > v) accept = false;
     if (accept) {
-      ++st.feasibleMoves;
+      ++st.feasible_moves;
       const int64_t c = state_.cost();
       accept = c <= current || c <= history[k];
       if (accept) {
@@ -111,7 +111,7 @@ void Search::improve(uint64_t steps, uint64_t requestedHistory) {
   }
   st.steps = steps;
   if (current != best) state_.restore(snapshot);
-  st.endCost = state_.cost();
+  st.end_cost = state_.cost();
 }
 
 }  // namespace tt::solve

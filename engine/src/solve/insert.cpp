@@ -9,9 +9,9 @@
 namespace tt::solve {
 namespace {
 
-constexpr int64_t phaseWork = 8000;    // work units for the whole phase
-constexpr int64_t attemptBudget = 300;  // settle calls per attempt
-constexpr int insertDepth = 3;
+constexpr int64_t phase_work = 8000;     // work units for the whole phase
+constexpr int64_t attempt_budget = 300;  // settle calls per attempt
+constexpr int insert_depth = 3;
 
 }  // namespace
 
@@ -25,26 +25,26 @@ void Search::insert_remaining() {
       if (!state_.placed(o) && !is_fixed(o)) pending.push_back(o);
     }
     std::stable_sort(pending.begin(), pending.end(), [this](int32_t a, int32_t b) {
-      if (in_.occLength[a] != in_.occLength[b]) return in_.occLength[a] > in_.occLength[b];
-      return in_.eventResources(in_.occEvent[a]).size() > in_.eventResources(in_.occEvent[b]).size();
+      if (in_.occ_length[a] != in_.occ_length[b]) return in_.occ_length[a] > in_.occ_length[b];
+      return in_.event_resources(in_.occ_event[a]).size() > in_.event_resources(in_.occ_event[b]).size();
     });
     for (int32_t o : pending) {
       assert(!state_.placed(o));
       for (SlotSet starts = state_.static_starts(o); !starts.empty();) {
         const int s = starts.lowest();
         starts.reset(s);
-        if (work >= phaseWork) return;
+        if (work >= phase_work) return;
         const size_t mark = state_.mark();
-        int64_t budget = attemptBudget;
+        int64_t budget = attempt_budget;
         const int64_t before = violations();
-        if (move_with_ejection(o, s, insertDepth, budget) && violations() <= before) {
+        if (move_with_ejection(o, s, insert_depth, budget) && violations() <= before) {
           state_.commit();
           ++stats_.construct.pushed;
-          work += attemptBudget - budget + 1;
+          work += attempt_budget - budget + 1;
           progress = true;
           break;
         }
-        work += attemptBudget - budget;
+        work += attempt_budget - budget;
         state_.undo_to(mark);
         work += 1;
       }

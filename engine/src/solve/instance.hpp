@@ -28,7 +28,7 @@
 
 namespace tt::solve {
 
-enum class Kind : uint8_t { Teacher, Class, Room };
+enum class Kind : uint8_t { teacher, school_class, room };
 
 // A fixed placement that does not fit its day (the precheck reports it).
 struct DroppedFixed {
@@ -50,87 +50,87 @@ struct Pull {
 struct Instance {
   // Options and totals.
   std::optional<uint32_t> lunch;  // lunchAfter
-  uint32_t maxConsecutive = 0;
+  uint32_t max_consecutive = 0;
   Weights weights;
-  int64_t requiredPeriods = 0;  // sum of all occurrence lengths
-  int32_t slotCount = 0;        // N ≤ 128
-  int32_t ruleCount = 0;        // ≤ 64
-  RuleSet avoidRules = 0, preferRules = 0, unorderedRules = 0;
+  int64_t required_periods = 0;  // sum of all occurrence lengths
+  int32_t slot_count = 0;        // N ≤ 128
+  int32_t rule_count = 0;        // ≤ 64
+  RuleSet avoid_rules = 0, prefer_rules = 0, unordered_rules = 0;
 
   // Per day.
-  std::vector<std::string> dayIds;
-  std::vector<int32_t> dayStart;     // first slot of the day
-  std::vector<uint32_t> dayPeriods;  // 0 for a day without periods
+  std::vector<std::string> day_ids;
+  std::vector<int32_t> day_start;     // first slot of the day
+  std::vector<uint32_t> day_periods;  // 0 for a day without periods
 
   // Per slot.
-  std::vector<int32_t> slotDay;
-  std::vector<uint32_t> slotPeriod;  // 1-based
+  std::vector<int32_t> slot_day;
+  std::vector<uint32_t> slot_period;  // 1-based
 
   // Per resource.
-  std::vector<std::string> resourceIds;
-  std::vector<Kind> resourceKind;
-  std::vector<int32_t> resourceGroup;  // −1: takes no part in groupDayBalance
-  std::vector<SlotSet> available;      // slots in which it may be used
-  std::vector<int32_t> availableDays;  // days with at least one available slot
-  std::vector<std::string> groupNames;  // per group index
+  std::vector<std::string> resource_ids;
+  std::vector<Kind> resource_kind;
+  std::vector<int32_t> resource_group;    // −1: takes no part in groupDayBalance
+  std::vector<SlotSet> available;         // slots in which it may be used
+  std::vector<int32_t> available_days;    // days with at least one available slot
+  std::vector<std::string> group_names;  // per group index
 
   // Per event.
-  std::vector<std::string> eventIds;
-  std::vector<int32_t> eventResourceBegin;  // E + 1 offsets into eventResourceList
-  std::vector<int32_t> eventResourceList;   // resource indices, each once, in given order
-  std::vector<int32_t> eventSubject;        // subject key index
-  std::vector<uint8_t> allowSameDay;
-  std::vector<uint8_t> movable;              // 0: its placements count as fixed (movableEvents)
-  std::vector<int32_t> eventOccurrenceBegin;  // E + 1 offsets: occurrences of e
-  std::vector<RuleSet> firstRules, secondRules;
-  std::vector<int32_t> pullOfEvent;        // −1 or the pull whose pull-out event it is
-  std::vector<int32_t> blockingPullBegin;  // E + 1 offsets into blockingPullList
-  std::vector<int32_t> blockingPullList;
+  std::vector<std::string> event_ids;
+  std::vector<int32_t> event_resource_begin;  // E + 1 offsets into event_resource_list
+  std::vector<int32_t> event_resource_list;   // resource indices, each once, in given order
+  std::vector<int32_t> event_subject;         // subject key index
+  std::vector<uint8_t> allow_same_day;
+  std::vector<uint8_t> movable;               // 0: its placements count as fixed (movableEvents)
+  std::vector<int32_t> event_occurrence_begin;  // E + 1 offsets: occurrences of e
+  std::vector<RuleSet> first_rules, second_rules;
+  std::vector<int32_t> pull_of_event;        // −1 or the pull whose pull-out event it is
+  std::vector<int32_t> blocking_pull_begin;  // E + 1 offsets into blocking_pull_list
+  std::vector<int32_t> blocking_pull_list;
 
   // Per occurrence.
-  std::vector<int32_t> occEvent;
-  std::vector<int32_t> occSession;
-  std::vector<uint32_t> occLength;
-  std::vector<int32_t> fixedStart;    // −1 or the start of a fixed placement
-  std::vector<int32_t> initialStart;  // −1 or the start of a non-fixed placement
+  std::vector<int32_t> occ_event;
+  std::vector<int32_t> occ_session;
+  std::vector<uint32_t> occ_length;
+  std::vector<int32_t> fixed_start;    // −1 or the start of a fixed placement
+  std::vector<int32_t> initial_start;  // −1 or the start of a non-fixed placement
 
-  // validStarts[L]: starts at which a session of length L stays within one
+  // valid_starts[L]: starts at which a session of length L stays within one
   // day, for L = 1 … min(longest session, 128) + 1 (entry 0 is empty).
-  std::vector<SlotSet> validStarts;
-  std::vector<DroppedFixed> droppedFixed;
+  std::vector<SlotSet> valid_starts;
+  std::vector<DroppedFixed> dropped_fixed;
   std::vector<Pull> pulls;
 
   // Id lookups for the operations that name days and events in their input.
-  std::unordered_map<std::string, int32_t> dayIndex;
-  std::unordered_map<std::string, int32_t> eventIndex;
+  std::unordered_map<std::string, int32_t> day_index;
+  std::unordered_map<std::string, int32_t> event_index;
 
-  int32_t day_count() const { return static_cast<int32_t>(dayIds.size()); }
-  int32_t resource_count() const { return static_cast<int32_t>(resourceIds.size()); }
-  int32_t event_count() const { return static_cast<int32_t>(eventIds.size()); }
-  int32_t occurrence_count() const { return static_cast<int32_t>(occEvent.size()); }
-  int32_t group_count() const { return static_cast<int32_t>(groupNames.size()); }
+  int32_t day_count() const { return static_cast<int32_t>(day_ids.size()); }
+  int32_t resource_count() const { return static_cast<int32_t>(resource_ids.size()); }
+  int32_t event_count() const { return static_cast<int32_t>(event_ids.size()); }
+  int32_t occurrence_count() const { return static_cast<int32_t>(occ_event.size()); }
+  int32_t group_count() const { return static_cast<int32_t>(group_names.size()); }
 
-  std::span<const int32_t> eventResources(int32_t e) const {
-    return slice(eventResourceList, eventResourceBegin, e);
+  std::span<const int32_t> event_resources(int32_t e) const {
+    return slice(event_resource_list, event_resource_begin, e);
   }
-  std::span<const int32_t> blockingPulls(int32_t e) const {
-    return slice(blockingPullList, blockingPullBegin, e);
+  std::span<const int32_t> blocking_pulls(int32_t e) const {
+    return slice(blocking_pull_list, blocking_pull_begin, e);
   }
   // Occurrences of e, in session order (a contiguous range).
-  std::ranges::iota_view<int32_t, int32_t> eventOccurrences(int32_t e) const {
+  std::ranges::iota_view<int32_t, int32_t> event_occurrences(int32_t e) const {
     assert(0 <= e && e < event_count());
-    return {eventOccurrenceBegin[e], eventOccurrenceBegin[e + 1]};
+    return {event_occurrence_begin[e], event_occurrence_begin[e + 1]};
   }
 
   bool uses(int32_t e, int32_t r) const {
-    for (int32_t x : eventResources(e))
+    for (int32_t x : event_resources(e))
       if (x == r) return true;
     return false;
   }
 
-  // validStarts[length], empty for lengths no day can hold.
+  // valid_starts[length], empty for lengths no day can hold.
   SlotSet starts_within_day(uint64_t length) const {
-    return length < validStarts.size() ? validStarts[length] : SlotSet{};
+    return length < valid_starts.size() ? valid_starts[length] : SlotSet{};
   }
 
  private:

@@ -12,37 +12,37 @@ namespace tt::solve {
 bool Search::kempe(int32_t o, int32_t t, int limit) {
   const int32_t s = state_.start(o);
   if (s < 0 || s == t) return false;
-  assert(0 <= t && t < in_.slotCount);
-  kempeChain_.clear();
-  kempeChain_.push_back({o, t});
-  kempeVisited_[o] = 1;
+  assert(0 <= t && t < in_.slot_count);
+  kempe_chain_.clear();
+  kempe_chain_.push_back({o, t});
+  kempe_visited_[o] = 1;
   bool ok = true;
-  for (size_t i = 0; ok && i < kempeChain_.size(); ++i) {
-    const auto [q, to] = kempeChain_[i];
-    const int32_t e = in_.occEvent[q];
-    if (is_fixed(q) || in_.occLength[q] != 1) ok = false;
+  for (size_t i = 0; ok && i < kempe_chain_.size(); ++i) {
+    const auto [q, to] = kempe_chain_[i];
+    const int32_t e = in_.occ_event[q];
+    if (is_fixed(q) || in_.occ_length[q] != 1) ok = false;
     if (ok && has_pulls() && (is_pullout(q) || state_.pull_blocked_cells(e, false).test(to))) ok = false;
     const int32_t other = to == t ? s : t;
-    for (int32_t r : in_.eventResources(e)) {
+    for (int32_t r : in_.event_resources(e)) {
       if (!ok) break;
       if (!in_.available[r].test(to)) {
         ok = false;
         break;
       }
       const int32_t x = state_.occupant(r, to);
-      if (x < 0 || kempeVisited_[x]) continue;
-      if (kempeChain_.size() >= static_cast<size_t>(limit)) {
+      if (x < 0 || kempe_visited_[x]) continue;
+      if (kempe_chain_.size() >= static_cast<size_t>(limit)) {
         ok = false;
         break;
       }
-      kempeVisited_[x] = 1;
-      kempeChain_.push_back({x, other});
+      kempe_visited_[x] = 1;
+      kempe_chain_.push_back({x, other});
     }
   }
-  for (const auto& [q, to] : kempeChain_) kempeVisited_[q] = 0;
+  for (const auto& [q, to] : kempe_chain_) kempe_visited_[q] = 0;
   if (!ok) return false;
-  for (const auto& [q, to] : kempeChain_) state_.remove(q);
-  for (const auto& [q, to] : kempeChain_) state_.place(q, to);
+  for (const auto& [q, to] : kempe_chain_) state_.remove(q);
+  for (const auto& [q, to] : kempe_chain_) state_.place(q, to);
   return true;
 }
 

@@ -22,7 +22,7 @@ void for_each_rule(RuleSet rules, F&& f) {
 void teacher_terms(const Instance& in, int32_t r, std::span<const int32_t> row, PerTerm& out) {
   int64_t sum = 0, squares = 0;
   for (int32_t d = 0; d < in.day_count(); ++d) {
-    const std::span<const int32_t> day = row.subspan(in.dayStart[d], in.dayPeriods[d]);
+    const std::span<const int32_t> day = row.subspan(in.day_start[d], in.day_periods[d]);
     int64_t load = 0, run = 0, first = -1, last = -1;
     for (int64_t i = 0; i < static_cast<int64_t>(day.size()); ++i) {
       if (day[i] < 0) {
@@ -34,13 +34,13 @@ void teacher_terms(const Instance& in, int32_t r, std::span<const int32_t> row, 
       ++load;
       // Each period past the limit within one run adds 1: a run of k
       // periods adds max(0, k − maxConsecutive) in total.
-      if (++run > static_cast<int64_t>(in.maxConsecutive)) ++out[Term::teacherConsecutive];
+      if (++run > static_cast<int64_t>(in.max_consecutive)) ++out[Term::teacher_consecutive];
     }
-    if (load > 0) out[Term::teacherGap] += last - first + 1 - load;
+    if (load > 0) out[Term::teacher_gap] += last - first + 1 - load;
     sum += load;
     squares += load * load;
   }
-  out[Term::teacherDayBalance] = imbalance_of_sums(sum, squares, in.availableDays[r]);
+  out[Term::teacher_day_balance] = imbalance_of_sums(sum, squares, in.available_days[r]);
 }
 
 // One class's week: the per-day walk of its row, and the prefer counters,
@@ -50,74 +50,74 @@ class ClassWeek {
   ClassWeek(const Instance& in, PerTerm& out) : in_(in), out_(out) {}
 
   void day(std::span<const int32_t> cells) {
-    metCount_ = 0;
-    subjectCount_ = 0;
-    int32_t previous = -1, previousEvent = -1;
+    met_count_ = 0;
+    subject_count_ = 0;
+    int32_t previous = -1, previous_event = -1;
     int64_t taught = 0, last = -1;
     for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
       const int32_t o = cells[i];
       if (o < 0) {
-        previous = previousEvent = -1;
+        previous = previous_event = -1;
         continue;
       }
-      const int32_t e = in_.occEvent[o];
+      const int32_t e = in_.occ_event[o];
       ++taught;
       last = i;
       if (o != previous) meet(o, e);
-      if (in_.ruleCount > 0 && e != previousEvent) block_start(e, previousEvent, i);
+      if (in_.rule_count > 0 && e != previous_event) block_start(e, previous_event, i);
       previous = o;
-      previousEvent = e;
+      previous_event = e;
     }
-    if (taught > 0) out_[Term::classHole] += last + 1 - taught;
+    if (taught > 0) out_[Term::class_hole] += last + 1 - taught;
   }
 
   void finish() {
-    for_each_rule(in_.preferRules, [&](int i) {
-      out_[Term::adjacentPrefer] += std::max(0, std::min(firstBlocks_[i], secondBlocks_[i]) - pairs_[i]);
+    for_each_rule(in_.prefer_rules, [&](int i) {
+      out_[Term::adjacent_prefer] += std::max(0, std::min(first_blocks_[i], second_blocks_[i]) - pairs_[i]);
     });
   }
 
  private:
   // sameDay: the first time an occurrence is met on the day.
   void meet(int32_t o, int32_t e) {
-    const auto met = std::span(met_).first(metCount_);
+    const auto met = std::span(met_).first(met_count_);
     if (std::find(met.begin(), met.end(), o) != met.end()) return;
-    met_[metCount_++] = o;
-    if (in_.allowSameDay[e] != 0) return;
-    const int32_t subject = in_.eventSubject[e];
-    const auto subjects = std::span(subjects_).first(subjectCount_);
+    met_[met_count_++] = o;
+    if (in_.allow_same_day[e] != 0) return;
+    const int32_t subject = in_.event_subject[e];
+    const auto subjects = std::span(subjects_).first(subject_count_);
     if (std::find(subjects.begin(), subjects.end(), subject) != subjects.end()) {
-      ++out_[Term::sameDay];
+      ++out_[Term::same_day];
     } else {
-      subjects_[subjectCount_++] = subject;
+      subjects_[subject_count_++] = subject;
     }
   }
 
   // A block of event e starts at day index i; `before` is the event taught
   // in the period before (−1 when free or at the day's start).
   void block_start(int32_t e, int32_t before, int32_t i) {
-    const bool lunchBoundary = in_.lunch && static_cast<uint32_t>(i) == *in_.lunch;
-    if (before >= 0 && !lunchBoundary) {
-      const RuleSet x = (in_.firstRules[e] & in_.unorderedRules & in_.secondRules[before]) |
-                        (in_.secondRules[e] & in_.firstRules[before]);
-      out_[Term::adjacentAvoid] += std::popcount(x & in_.avoidRules);
-      for_each_rule(x & in_.preferRules, [&](int k) { ++pairs_[k]; });
+    const bool lunch_boundary = in_.lunch && static_cast<uint32_t>(i) == *in_.lunch;
+    if (before >= 0 && !lunch_boundary) {
+      const RuleSet x = (in_.first_rules[e] & in_.unordered_rules & in_.second_rules[before]) |
+                        (in_.second_rules[e] & in_.first_rules[before]);
+      out_[Term::adjacent_avoid] += std::popcount(x & in_.avoid_rules);
+      for_each_rule(x & in_.prefer_rules, [&](int k) { ++pairs_[k]; });
     }
-    for_each_rule(in_.firstRules[e] & in_.preferRules, [&](int k) { ++firstBlocks_[k]; });
-    for_each_rule(in_.secondRules[e] & in_.preferRules, [&](int k) { ++secondBlocks_[k]; });
+    for_each_rule(in_.first_rules[e] & in_.prefer_rules, [&](int k) { ++first_blocks_[k]; });
+    for_each_rule(in_.second_rules[e] & in_.prefer_rules, [&](int k) { ++second_blocks_[k]; });
   }
 
   const Instance& in_;
   PerTerm& out_;
-  std::array<int32_t, maxSlots> met_;       // occurrences met today
-  std::array<int32_t, maxSlots> subjects_;  // subjects of today's lessons without allowSameDay
-  int32_t metCount_ = 0, subjectCount_ = 0;
-  std::array<int32_t, maxRules> pairs_{}, firstBlocks_{}, secondBlocks_{};
+  std::array<int32_t, max_slots> met_;       // occurrences met today
+  std::array<int32_t, max_slots> subjects_;  // subjects of today's lessons without allowSameDay
+  int32_t met_count_ = 0, subject_count_ = 0;
+  std::array<int32_t, max_rules> pairs_{}, first_blocks_{}, second_blocks_{};
 };
 
 void class_terms(const Instance& in, std::span<const int32_t> row, PerTerm& out) {
   ClassWeek week(in, out);
-  for (int32_t d = 0; d < in.day_count(); ++d) week.day(row.subspan(in.dayStart[d], in.dayPeriods[d]));
+  for (int32_t d = 0; d < in.day_count(); ++d) week.day(row.subspan(in.day_start[d], in.day_periods[d]));
   week.finish();
 }
 
@@ -139,40 +139,45 @@ int64_t imbalance(std::span<const int64_t> loads, int64_t n) {
 }
 
 int64_t days_with_periods(const Instance& in) {
-  return std::count_if(in.dayPeriods.begin(), in.dayPeriods.end(), [](uint32_t p) { return p > 0; });
+  return std::count_if(in.day_periods.begin(), in.day_periods.end(), [](uint32_t p) { return p > 0; });
 }
 
 PerTerm resource_metrics(const Instance& in, int32_t r, std::span<const int32_t> row) {
-  assert(row.size() == static_cast<size_t>(in.slotCount));
+  assert(row.size() == static_cast<size_t>(in.slot_count));
   PerTerm out;
-  switch (in.resourceKind[r]) {
-    case Kind::Teacher: teacher_terms(in, r, row, out); break;
-    case Kind::Class: class_terms(in, row, out); break;
-    case Kind::Room: break;
+  switch (in.resource_kind[r]) {
+    case Kind::teacher:
+      teacher_terms(in, r, row, out);
+      break;
+    case Kind::school_class:
+      class_terms(in, row, out);
+      break;
+    case Kind::room:
+      break;
   }
   return out;
 }
 
 PerTerm event_metrics(const Instance& in, int32_t e, std::span<const int32_t> starts) {
   PerTerm out;
-  int64_t firstUses = 0, lastUses = 0;
-  for (int32_t o : in.eventOccurrences(e)) {
+  int64_t first_uses = 0, last_uses = 0;
+  for (int32_t o : in.event_occurrences(e)) {
     const int32_t s = starts[o];
     if (s < 0) continue;
-    const uint64_t period = in.slotPeriod[s];
-    const uint64_t end = period + in.occLength[o] - 1;
-    if (period == 1) ++firstUses;
-    if (end == in.dayPeriods[in.slotDay[s]]) ++lastUses;
-    if (in.lunch && period <= *in.lunch && end > *in.lunch) ++out[Term::acrossLunch];
-    if (in.initialStart[o] >= 0 && in.initialStart[o] != s) ++out[Term::moved];
+    const uint64_t period = in.slot_period[s];
+    const uint64_t end = period + in.occ_length[o] - 1;
+    if (period == 1) ++first_uses;
+    if (end == in.day_periods[in.slot_day[s]]) ++last_uses;
+    if (in.lunch && period <= *in.lunch && end > *in.lunch) ++out[Term::across_lunch];
+    if (in.initial_start[o] >= 0 && in.initial_start[o] != s) ++out[Term::moved];
   }
-  out[Term::edgePeriod] = std::max<int64_t>(0, firstUses - 1) + std::max<int64_t>(0, lastUses - 1);
+  out[Term::edge_period] = std::max<int64_t>(0, first_uses - 1) + std::max<int64_t>(0, last_uses - 1);
   return out;
 }
 
 int64_t weighted(const PerTerm& counts, const Weights& weights) {
   int64_t sum = 0;
-  for (size_t i = 0; i < termCount; ++i) sum = wrapping_add(sum, wrapping_mul(counts.value[i], weights.value[i]));
+  for (size_t i = 0; i < term_count; ++i) sum = wrapping_add(sum, wrapping_mul(counts.value[i], weights.value[i]));
   return sum;
 }
 

@@ -11,70 +11,70 @@
 namespace tt::solve {
 namespace {
 
-constexpr int64_t candidateBudget = 400;
-constexpr int candidateKempeLimit = 64;
+constexpr int64_t candidate_budget = 400;
+constexpr int candidate_kempe_limit = 64;
 
 }  // namespace
 
 std::vector<Candidate> Search::candidates(int32_t o, int depth) {
   const State::Snapshot before = state_.snapshot();
-  const int64_t baseCost = state_.cost();
-  const int64_t baseViolations = violations();
-  const uint32_t length = in_.occLength[o];
-  const int32_t e = in_.occEvent[o];
-  const auto day_of = [&](int32_t s) { return in_.dayIds[in_.slotDay[s]]; };
+  const int64_t base_cost = state_.cost();
+  const int64_t base_violations = violations();
+  const uint32_t length = in_.occ_length[o];
+  const int32_t e = in_.occ_event[o];
+  const auto day_of = [&](int32_t s) { return in_.day_ids[in_.slot_day[s]]; };
   std::vector<Candidate> out;
   ScratchList conflicts(*this);
   std::vector<int32_t> moved;
   for_each_slot(in_.starts_within_day(length), [&](int s) {
     Candidate& cand = out.emplace_back();
     cand.day = day_of(s);
-    cand.period = in_.slotPeriod[s];
+    cand.period = in_.slot_period[s];
     cand.status = "blocked";
     if (s == state_.start(o)) {
       cand.status = "current";
       return;
     }
     const SlotSet cells = SlotSet::range(s, length);
-    for (int32_t r : in_.eventResources(e)) {
-      if ((in_.available[r] & cells) != cells) cand.unavailableResources.push_back(in_.resourceIds[r]);
+    for (int32_t r : in_.event_resources(e)) {
+      if ((in_.available[r] & cells) != cells) cand.unavailable_resources.push_back(in_.resource_ids[r]);
     }
     state_.conflicts(o, s, *conflicts);
-    bool fixedInWay = false;
+    bool fixed_in_way = false;
     for (int32_t x : *conflicts) {
       MoveConflict& mc = cand.conflicts.emplace_back();
       mc.day = day_of(state_.start(x));
-      mc.eventId = in_.eventIds[in_.occEvent[x]];
+      mc.event_id = in_.event_ids[in_.occ_event[x]];
       mc.fixed = is_fixed(x);
-      mc.period = in_.slotPeriod[state_.start(x)];
-      mc.session = static_cast<uint64_t>(in_.occSession[x]);
-      for (int32_t r : in_.eventResources(e)) {
+      mc.period = in_.slot_period[state_.start(x)];
+      mc.session = static_cast<uint64_t>(in_.occ_session[x]);
+      for (int32_t r : in_.event_resources(e)) {
         for (int32_t c = s; c < s + static_cast<int32_t>(length); ++c) {
           if (state_.occupant(r, c) != x) continue;
-          mc.resources.push_back(in_.resourceIds[r]);
+          mc.resources.push_back(in_.resource_ids[r]);
           break;
         }
       }
-      fixedInWay = fixedInWay || mc.fixed;
+      fixed_in_way = fixed_in_way || mc.fixed;
     }
-    if (!cand.unavailableResources.empty()) {
+    if (!cand.unavailable_resources.empty()) {
       cand.status = "unavailable";
       return;
     }
-    if (fixedInWay || is_fixed(o)) {
+    if (fixed_in_way || is_fixed(o)) {
       cand.status = "fixed";
       return;
     }
     const size_t mark = state_.mark();
-    int64_t budget = candidateBudget;
+    int64_t budget = candidate_budget;
     bool ok = move_with_ejection(o, s, depth, budget);
     if (!ok) {
       state_.undo_to(mark);
-      ok = length == 1 && state_.placed(o) && kempe(o, s, candidateKempeLimit);
+      ok = length == 1 && state_.placed(o) && kempe(o, s, candidate_kempe_limit);
     }
-    if (ok && violations() <= baseViolations) {
+    if (ok && violations() <= base_violations) {
       cand.status = conflicts->empty() ? "free" : "chain";
-      cand.costDelta = wrapping_sub(state_.cost(), baseCost);
+      cand.cost_delta = wrapping_sub(state_.cost(), base_cost);
       moved.clear();
       for (size_t i = mark; i < state_.mark(); ++i) {
         const int32_t x = state_.logged_occurrence(i);
@@ -84,14 +84,14 @@ std::vector<Candidate> Search::candidates(int32_t o, int depth) {
         assert(state_.placed(x));
         if (state_.start(x) == before[x] || !state_.placed(x)) continue;
         MoveStep& step = cand.moves.emplace_back();
-        step.eventId = in_.eventIds[in_.occEvent[x]];
+        step.event_id = in_.event_ids[in_.occ_event[x]];
         if (before[x] >= 0) {
-          step.fromDay = day_of(before[x]);
-          step.fromPeriod = in_.slotPeriod[before[x]];
+          step.from_day = day_of(before[x]);
+          step.from_period = in_.slot_period[before[x]];
         }
-        step.session = static_cast<uint64_t>(in_.occSession[x]);
-        step.toDay = day_of(state_.start(x));
-        step.toPeriod = in_.slotPeriod[state_.start(x)];
+        step.session = static_cast<uint64_t>(in_.occ_session[x]);
+        step.to_day = day_of(state_.start(x));
+        step.to_period = in_.slot_period[state_.start(x)];
       }
     }
     state_.undo_to(mark);

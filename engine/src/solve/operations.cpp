@@ -11,7 +11,7 @@ namespace {
 std::vector<int32_t> given_starts(const Instance& in) {
   std::vector<int32_t> starts(in.occurrence_count());
   for (int32_t o = 0; o < in.occurrence_count(); ++o) {
-    starts[o] = in.fixedStart[o] >= 0 ? in.fixedStart[o] : in.initialStart[o];
+    starts[o] = in.fixed_start[o] >= 0 ? in.fixed_start[o] : in.initial_start[o];
   }
   return starts;
 }
@@ -34,9 +34,9 @@ std::string score_operation(std::string_view input) {
   const Instance& in = compiled.instance;
   ScoreResult result;
   result.score = report(in, score_all(in, given_starts(in)));
-  result.requiredPeriods = in.requiredPeriods;
-  result.unplacedPeriods = result.score.items[static_cast<size_t>(Term::unplaced)].count;
-  result.placedPeriods = result.requiredPeriods - result.unplacedPeriods;
+  result.required_periods = in.required_periods;
+  result.unplaced_periods = result.score.items[static_cast<size_t>(Term::unplaced)].count;
+  result.placed_periods = result.required_periods - result.unplaced_periods;
   result.violations = check(in, read.value, read.value.placements).violations;
   return write_score_result(result);
 }

@@ -13,10 +13,10 @@ class Prechecker {
  public:
   explicit Prechecker(const Instance& in)
       : in_(in),
-        eventPeriods_(in.event_count(), 0),
+        event_periods_(in.event_count(), 0),
         taken_(in.resource_count()),
-        takenBy_(static_cast<size_t>(in.resource_count()) * in.slotCount, -1) {
-    for (int32_t o = 0; o < in.occurrence_count(); ++o) eventPeriods_[in.occEvent[o]] += in.occLength[o];
+        taken_by_(static_cast<size_t>(in.resource_count()) * in.slot_count, -1) {
+    for (int32_t o = 0; o < in.occurrence_count(); ++o) event_periods_[in.occ_event[o]] += in.occ_length[o];
   }
 
   std::vector<Issue> collect() {
@@ -29,10 +29,10 @@ class Prechecker {
   }
 
  private:
-  std::string slot_of(int32_t c) const { return slot_text(in_.dayIds[in_.slotDay[c]], in_.slotPeriod[c]); }
-  const std::string& event_id(int32_t o) const { return in_.eventIds[in_.occEvent[o]]; }
-  uint64_t session_of(int32_t o) const { return static_cast<uint64_t>(in_.occSession[o]); }
-  SlotSet fixed_cells(int32_t o) const { return SlotSet::range(in_.fixedStart[o], in_.occLength[o]); }
+  std::string slot_of(int32_t c) const { return slot_text(in_.day_ids[in_.slot_day[c]], in_.slot_period[c]); }
+  const std::string& event_id(int32_t o) const { return in_.event_ids[in_.occ_event[o]]; }
+  uint64_t session_of(int32_t o) const { return static_cast<uint64_t>(in_.occ_session[o]); }
+  SlotSet fixed_cells(int32_t o) const { return SlotSet::range(in_.fixed_start[o], in_.occ_length[o]); }
 
   Issue& add(const char* kind, bool fatal, std::string message) {
     Issue& issue = issues_.emplace_back();
@@ -44,16 +44,16 @@ class Prechecker {
   // An issue about occurrence o.
   Issue& add_for(const char* kind, bool fatal, int32_t o, std::string message) {
     Issue& issue = add(kind, fatal, std::move(message));
-    issue.eventId = event_id(o);
+    issue.event_id = event_id(o);
     issue.session = session_of(o);
     return issue;
   }
   void at_slot(Issue& issue, int32_t c) const {
-    issue.day = in_.dayIds[in_.slotDay[c]];
-    issue.period = in_.slotPeriod[c];
+    issue.day = in_.day_ids[in_.slot_day[c]];
+    issue.period = in_.slot_period[c];
   }
-  void supply(Issue& issue, const std::string& resourceId, int64_t need, int64_t have) const {
-    issue.resourceId = resourceId;
+  void supply(Issue& issue, const std::string& resource_id, int64_t need, int64_t have) const {
+    issue.resource_id = resource_id;
     issue.need = need;
     issue.have = have;
   }
@@ -62,12 +62,12 @@ class Prechecker {
   void resource_supply() {
     std::vector<int64_t> need(in_.resource_count(), 0);
     for (int32_t e = 0; e < in_.event_count(); ++e) {
-      for (int32_t r : in_.eventResources(e)) need[r] += eventPeriods_[e];
+      for (int32_t r : in_.event_resources(e)) need[r] += event_periods_[e];
     }
     for (int32_t r = 0; r < in_.resource_count(); ++r) {
       const int64_t have = in_.available[r].count();
       if (need[r] <= have) continue;
-      const std::string& id = in_.resourceIds[r];
+      const std::string& id = in_.resource_ids[r];
       supply(add("resourceOverload", false,
                  id + " は使えるコマが " + number_text(have) + " なのに、" + number_text(need[r]) + " コマ要ります"),
              id, need[r], have);
@@ -76,12 +76,12 @@ class Prechecker {
 
   // 2. Fixed placements that do not fit their day.
   void fixed_out_of_range() {
-    for (const DroppedFixed& f : in_.droppedFixed) {
-      const std::string& day = in_.dayIds[f.day];
-      Issue& issue = add_for("fixedOutOfRange", true, f.occurrence,
-                             "固定の配置が時限の枠に収まりません: " + event_id(f.occurrence) + "（" +
-                                 slot_text(day, f.period) + "から" + number_text(in_.occLength[f.occurrence]) +
-                                 "コマ）");
+    for (const DroppedFixed& f : in_.dropped_fixed) {
+      const std::string& day = in_.day_ids[f.day];
+      Issue& issue =
+          add_for("fixedOutOfRange", true, f.occurrence,
+                  "固定の配置が時限の枠に収まりません: " + event_id(f.occurrence) + "（" + slot_text(day, f.period) +
+                      "から" + number_text(in_.occ_length[f.occurrence]) + "コマ）");
       issue.day = day;
       issue.period = f.period;
     }
@@ -91,10 +91,10 @@ class Prechecker {
   // periods each resource loses to fixed sessions are kept for step 5.
   void fixed_sessions() {
     for (int32_t o = 0; o < in_.occurrence_count(); ++o) {
-      if (in_.fixedStart[o] < 0) continue;
+      if (in_.fixed_start[o] < 0) continue;
       const SlotSet cells = fixed_cells(o);
-      for (int32_t r : in_.eventResources(in_.occEvent[o])) {
-        const std::string& rid = in_.resourceIds[r];
+      for (int32_t r : in_.event_resources(in_.occ_event[o])) {
+        const std::string& rid = in_.resource_ids[r];
         const SlotSet unusable = cells.without(in_.available[r]);
         if (!unusable.empty()) {
           fixed_issue("fixedUnavailable", o, r, unusable.lowest(),
@@ -105,7 +105,7 @@ class Prechecker {
         if (!clash.empty()) {
           const int32_t c = clash.lowest();
           fixed_issue("fixedConflict", o, r, c,
-                      "固定の配置どうしが " + rid + " で重なっています: " + event_id(takenBy_[cell(r, c)]) + " と " +
+                      "固定の配置どうしが " + rid + " で重なっています: " + event_id(taken_by_[cell(r, c)]) + " と " +
                           event_id(o));
         }
         take(o, r, cells);
@@ -116,18 +116,18 @@ class Prechecker {
   // Adds "（slot）" to `text` and files the issue for occurrence o.
   void fixed_issue(const char* kind, int32_t o, int32_t r, int32_t c, const std::string& text) {
     Issue& issue = add_for(kind, true, o, text + "（" + slot_of(c) + "）");
-    issue.resourceId = in_.resourceIds[r];
+    issue.resource_id = in_.resource_ids[r];
     at_slot(issue, c);
   }
 
-  size_t cell(int32_t r, int32_t c) const { return static_cast<size_t>(r) * in_.slotCount + c; }
+  size_t cell(int32_t r, int32_t c) const { return static_cast<size_t>(r) * in_.slot_count + c; }
 
   // The first fixed session recorded in a cell stays its owner.
   void take(int32_t o, int32_t r, SlotSet cells) {
-    const int32_t end = in_.fixedStart[o] + static_cast<int32_t>(in_.occLength[o]);
-    assert(end <= in_.slotCount);  // fixed starts fit their day
-    for (int32_t c = in_.fixedStart[o]; c < end; ++c) {
-      if (takenBy_[cell(r, c)] < 0) takenBy_[cell(r, c)] = o;
+    const int32_t end = in_.fixed_start[o] + static_cast<int32_t>(in_.occ_length[o]);
+    assert(end <= in_.slot_count);  // fixed starts fit their day
+    for (int32_t c = in_.fixed_start[o]; c < end; ++c) {
+      if (taken_by_[cell(r, c)] < 0) taken_by_[cell(r, c)] = o;
     }
     taken_[r] |= cells;
   }
@@ -135,47 +135,47 @@ class Prechecker {
   // 4. A pull-out whose source classes have too few lessons to miss, or whose
   // fixed sessions meet fixed lessons the students may not miss.
   void pullout(const Pull& pull) {
-    const int64_t need = eventPeriods_[pull.event];
-    bool hasFixed = false;
-    for (int32_t o : in_.eventOccurrences(pull.event)) hasFixed = hasFixed || in_.fixedStart[o] >= 0;
+    const int64_t need = event_periods_[pull.event];
+    bool has_fixed = false;
+    for (int32_t o : in_.event_occurrences(pull.event)) has_fixed = has_fixed || in_.fixed_start[o] >= 0;
     for (const PullSource& source : pull.sources) {
-      lessons_to_miss(pull, source, need, hasFixed);
+      lessons_to_miss(pull, source, need, has_fixed);
       fixed_lessons_under(pull, source);
     }
   }
 
-  void lessons_to_miss(const Pull& pull, const PullSource& source, int64_t need, bool hasFixed) {
+  void lessons_to_miss(const Pull& pull, const PullSource& source, int64_t need, bool has_fixed) {
     int64_t have = 0;
     for (int32_t e = 0; e < in_.event_count(); ++e) {
-      if (source.allowed[e] != 0 && in_.uses(e, source.resource)) have += eventPeriods_[e];
+      if (source.allowed[e] != 0 && in_.uses(e, source.resource)) have += event_periods_[e];
     }
     if (have >= need) return;
-    const std::string& id = in_.eventIds[pull.event];
-    const std::string& rid = in_.resourceIds[source.resource];
-    Issue& issue = have == 0 ? add("pulloutNoAllowed", hasFixed,
+    const std::string& id = in_.event_ids[pull.event];
+    const std::string& rid = in_.resource_ids[source.resource];
+    Issue& issue = have == 0 ? add("pulloutNoAllowed", has_fixed,
                                    "取り出し " + id + " の対象 " + rid + " に、抜けてよい授業が1つもありません")
                              : add("pulloutShort", false,
                                    "取り出し " + id + " は " + number_text(need) + " コマ要りますが、対象 " + rid +
                                        " の抜けてよい授業は " + number_text(have) + " コマしかありません");
-    issue.eventId = id;
+    issue.event_id = id;
     supply(issue, rid, need, have);
   }
 
   void fixed_lessons_under(const Pull& pull, const PullSource& source) {
-    const std::string& id = in_.eventIds[pull.event];
-    const std::string& rid = in_.resourceIds[source.resource];
-    for (int32_t o : in_.eventOccurrences(pull.event)) {
-      if (in_.fixedStart[o] < 0) continue;
+    const std::string& id = in_.event_ids[pull.event];
+    const std::string& rid = in_.resource_ids[source.resource];
+    for (int32_t o : in_.event_occurrences(pull.event)) {
+      if (in_.fixed_start[o] < 0) continue;
       for (int32_t q = 0; q < in_.occurrence_count(); ++q) {
-        const int32_t e = in_.occEvent[q];
-        if (in_.fixedStart[q] < 0 || source.allowed[e] != 0 || !in_.uses(e, source.resource)) continue;
+        const int32_t e = in_.occ_event[q];
+        if (in_.fixed_start[q] < 0 || source.allowed[e] != 0 || !in_.uses(e, source.resource)) continue;
         const SlotSet overlap = fixed_cells(o) & fixed_cells(q);
         if (overlap.empty()) continue;
         const int32_t c = overlap.lowest();
         Issue& issue = add_for("pulloutFixedConflict", true, o,
                                "固定の取り出し " + id + " のコマ（" + slot_of(c) + "）に、対象 " + rid +
-                                   " の、抜けてよい授業でない授業が固定されています: " + in_.eventIds[e]);
-        issue.resourceId = rid;
+                                   " の、抜けてよい授業でない授業が固定されています: " + in_.event_ids[e]);
+        issue.resource_id = rid;
         at_slot(issue, c);
       }
     }
@@ -185,11 +185,11 @@ class Prechecker {
   // sessions are in.
   void sessions_without_place() {
     for (int32_t o = 0; o < in_.occurrence_count(); ++o) {
-      if (in_.fixedStart[o] >= 0) continue;
-      const uint32_t length = in_.occLength[o];
-      SlotSet usable = SlotSet::below(in_.slotCount);
+      if (in_.fixed_start[o] >= 0) continue;
+      const uint32_t length = in_.occ_length[o];
+      SlotSet usable = SlotSet::below(in_.slot_count);
       SlotSet left = usable;
-      for (int32_t r : in_.eventResources(in_.occEvent[o])) {
+      for (int32_t r : in_.event_resources(in_.occ_event[o])) {
         usable &= in_.available[r];
         left &= in_.available[r].without(taken_[r]);
       }
@@ -204,9 +204,9 @@ class Prechecker {
   }
 
   const Instance& in_;
-  std::vector<int64_t> eventPeriods_;  // per event: sum of its session lengths
+  std::vector<int64_t> event_periods_;  // per event: sum of its session lengths
   std::vector<SlotSet> taken_;         // per resource: periods held by fixed sessions
-  std::vector<int32_t> takenBy_;       // per (resource, slot): the first fixed occurrence there
+  std::vector<int32_t> taken_by_;      // per (resource, slot): the first fixed occurrence there
   std::vector<Issue> issues_;
 };
 

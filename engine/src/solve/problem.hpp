@@ -14,45 +14,46 @@
 
 namespace tt::solve {
 
-// The objective terms, in report order, with the default weight of each. The
-// one table feeds reading (`weights` members), scoring and the report.
-#define TT_SOLVE_TERMS(X)       \
-  X(unplaced, 100000)           \
-  X(sameDay, 200)               \
-  X(classHole, 300)             \
-  X(teacherDayBalance, 4)       \
-  X(teacherConsecutive, 30)     \
-  X(teacherGap, 0)              \
-  X(groupDayBalance, 2)         \
-  X(edgePeriod, 5)              \
-  X(acrossLunch, 50)            \
-  X(moved, 0)                   \
-  X(adjacentAvoid, 200)         \
-  X(adjacentPrefer, 30)
+// The objective terms, in report order, with the name each has in JSON and its
+// default weight. The one table feeds reading (`weights` members), scoring and
+// the report.
+#define TT_SOLVE_TERMS(X)                          \
+  X(unplaced, "unplaced", 100000)                  \
+  X(same_day, "sameDay", 200)                      \
+  X(class_hole, "classHole", 300)                  \
+  X(teacher_day_balance, "teacherDayBalance", 4)   \
+  X(teacher_consecutive, "teacherConsecutive", 30) \
+  X(teacher_gap, "teacherGap", 0)                  \
+  X(group_day_balance, "groupDayBalance", 2)       \
+  X(edge_period, "edgePeriod", 5)                  \
+  X(across_lunch, "acrossLunch", 50)               \
+  X(moved, "moved", 0)                             \
+  X(adjacent_avoid, "adjacentAvoid", 200)          \
+  X(adjacent_prefer, "adjacentPrefer", 30)
 
 enum class Term : uint8_t {
-#define TT_TERM_ENUM(name, weight) name,
+#define TT_TERM_ENUM(name, json_name, weight) name,
   TT_SOLVE_TERMS(TT_TERM_ENUM)
 #undef TT_TERM_ENUM
 };
 
-inline constexpr size_t termCount = 12;
-static_assert(static_cast<size_t>(Term::adjacentPrefer) + 1 == termCount);
+inline constexpr size_t term_count = 12;
+static_assert(static_cast<size_t>(Term::adjacent_prefer) + 1 == term_count);
 
 struct TermInfo {
   const char* name;
-  int64_t defaultWeight;
+  int64_t default_weight;
 };
 
-inline constexpr std::array<TermInfo, termCount> terms = {{
-#define TT_TERM_INFO(name, weight) {#name, weight},
+inline constexpr std::array<TermInfo, term_count> terms = {{
+#define TT_TERM_INFO(name, json_name, weight) {json_name, weight},
     TT_SOLVE_TERMS(TT_TERM_INFO)
 #undef TT_TERM_INFO
 }};
 
 // One i64 per term: the weights of a problem, the counts of a timetable.
 struct PerTerm {
-  std::array<int64_t, termCount> value{};
+  std::array<int64_t, term_count> value{};
   int64_t& operator[](Term t) { return value[static_cast<size_t>(t)]; }
   int64_t operator[](Term t) const { return value[static_cast<size_t>(t)]; }
 };
@@ -61,7 +62,7 @@ using Weights = PerTerm;
 
 inline Weights default_weights() {
   Weights w;
-  for (size_t i = 0; i < termCount; ++i) w.value[i] = terms[i].defaultWeight;
+  for (size_t i = 0; i < term_count; ++i) w.value[i] = terms[i].default_weight;
   return w;
 }
 
@@ -87,11 +88,11 @@ struct Event {
   std::optional<std::string> subject;
   std::vector<std::string> resources;
   std::vector<uint32_t> sessions;  // length of each weekly session
-  bool allowSameDay = false;
+  bool allow_same_day = false;
 };
 
 struct Placement {
-  std::string eventId;
+  std::string event_id;
   uint64_t session = 0;
   std::string day;
   uint32_t period = 0;  // first period, 1-based
@@ -117,14 +118,14 @@ struct Pullout {
 
 struct Options {
   uint64_t seed = 1;
-  uint64_t constructSteps = 20000;
-  uint64_t improveSteps = 200000;
-  uint64_t historyLength = 0;  // 0: derived from improveSteps
-  bool keepPlacements = true;
-  std::optional<std::vector<std::string>> movableEvents;  // absent: every event movable
-  uint32_t maxConsecutive = 4;
-  std::optional<uint32_t> lunchAfter;
-  std::optional<std::vector<std::string>> balanceGroups;  // absent: every group
+  uint64_t construct_steps = 20000;
+  uint64_t improve_steps = 200000;
+  uint64_t history_length = 0;  // 0: derived from improveSteps
+  bool keep_placements = true;
+  std::optional<std::vector<std::string>> movable_events;  // absent: every event movable
+  uint32_t max_consecutive = 4;
+  std::optional<uint32_t> lunch_after;
+  std::optional<std::vector<std::string>> balance_groups;  // absent: every group
   std::vector<AdjacencyRule> adjacency;
   std::vector<Pullout> pullouts;
   Weights weights = default_weights();
@@ -140,7 +141,7 @@ struct Problem {
 
 struct MoveRequest {
   Problem problem;
-  std::string eventId;
+  std::string event_id;
   uint64_t session = 0;
   uint32_t depth = 2;
 };

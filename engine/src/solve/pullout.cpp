@@ -13,10 +13,10 @@
 namespace tt::solve {
 namespace {
 
-constexpr int64_t phaseBudget = 300;
-constexpr int phaseDepth = 3;
-constexpr int coverKempeLimit = 48;
-constexpr int placeDepth = 2;  // ejection depth for the pull-out lesson itself
+constexpr int64_t phase_budget = 300;
+constexpr int phase_depth = 3;
+constexpr int cover_kempe_limit = 48;
+constexpr int place_depth = 2;  // ejection depth for the pull-out lesson itself
 
 }  // namespace
 
@@ -25,26 +25,26 @@ int64_t Search::goal_value(const CoverGoal& goal) const {
   return state_.pull_uncovered_at(goal.pull, goal.start, goal.length);
 }
 
-bool Search::cover_goal_met(const CoverGoal& goal, int32_t p, int32_t k, int32_t c, int64_t objectiveBefore,
-                            int64_t violationsBefore, int64_t unplacedBefore) const {
-  return state_.pull_covered(p, k, c) && goal_value(goal) < objectiveBefore &&
-         state_.pullout_violations() <= violationsBefore && state_.unplaced_periods() <= unplacedBefore;
+bool Search::cover_goal_met(const CoverGoal& goal, int32_t p, int32_t k, int32_t c, int64_t objective_before,
+                            int64_t violations_before, int64_t unplaced_before) const {
+  return state_.pull_covered(p, k, c) && goal_value(goal) < objective_before &&
+         state_.pullout_violations() <= violations_before && state_.unplaced_periods() <= unplaced_before;
 }
 
 bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t budget, int depth) {
   const PullSource& source = in_.pulls[p].sources[k];
-  const int64_t objectiveBefore = goal_value(goal);
-  const int64_t violationsBefore = state_.pullout_violations();
-  const int64_t unplacedBefore = state_.unplaced_periods();
-  const auto met = [&] { return cover_goal_met(goal, p, k, c, objectiveBefore, violationsBefore, unplacedBefore); };
+  const int64_t objective_before = goal_value(goal);
+  const int64_t violations_before = state_.pullout_violations();
+  const int64_t unplaced_before = state_.unplaced_periods();
+  const auto met = [&] { return cover_goal_met(goal, p, k, c, objective_before, violations_before, unplaced_before); };
   for (int32_t e = 0; e < in_.event_count(); ++e) {
     if (source.allowed[e] == 0 || !in_.uses(e, source.resource)) continue;
-    for (int32_t x : in_.eventOccurrences(e)) {
+    for (int32_t x : in_.event_occurrences(e)) {
       if (is_fixed(x)) continue;
       const size_t mark = state_.mark();
-      const int32_t length = static_cast<int32_t>(in_.occLength[x]);
+      const int32_t length = static_cast<int32_t>(in_.occ_length[x]);
       if (length == 1 && state_.placed(x)) {
-        if (kempe(x, c, coverKempeLimit) && met()) return true;
+        if (kempe(x, c, cover_kempe_limit) && met()) return true;
         state_.undo_to(mark);
       }
       const SlotSet starts = state_.static_starts(x);
@@ -60,12 +60,12 @@ bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t
 }
 
 bool Search::place_pullout(int32_t o, int32_t s, int64_t budget, int depth) {
-  const int32_t p = in_.pullOfEvent[in_.occEvent[o]];
+  const int32_t p = in_.pull_of_event[in_.occ_event[o]];
   if (p < 0 || state_.placed(o) || is_fixed(o) || !state_.site_starts(o).test(s)) return false;
   const size_t mark = state_.mark();
-  const int64_t violationsBefore = state_.pullout_violations();
-  const int64_t unplacedBefore = state_.unplaced_periods();
-  const uint32_t length = in_.occLength[o];
+  const int64_t violations_before = state_.pullout_violations();
+  const int64_t unplaced_before = state_.unplaced_periods();
+  const uint32_t length = in_.occ_length[o];
   const int32_t sources = static_cast<int32_t>(in_.pulls[p].sources.size());
   const CoverGoal goal{p, s, length};
   const auto fail = [&] {
@@ -82,10 +82,10 @@ bool Search::place_pullout(int32_t o, int32_t s, int64_t budget, int depth) {
     state_.place(o, s);
   } else {
     int64_t copy = budget;
-    if (!move_with_ejection(o, s, placeDepth, copy)) return fail();
+    if (!move_with_ejection(o, s, place_depth, copy)) return fail();
   }
-  if (state_.start(o) != s || state_.pullout_violations() > violationsBefore ||
-      state_.unplaced_periods() > unplacedBefore - static_cast<int64_t>(length)) {
+  if (state_.start(o) != s || state_.pullout_violations() > violations_before ||
+      state_.unplaced_periods() > unplaced_before - static_cast<int64_t>(length)) {
     return fail();
   }
   return true;
@@ -94,13 +94,13 @@ bool Search::place_pullout(int32_t o, int32_t s, int64_t budget, int depth) {
 void Search::repair_fixed_pullouts() {
   for (int32_t p = 0; p < static_cast<int32_t>(in_.pulls.size()); ++p) {
     const int32_t sources = static_cast<int32_t>(in_.pulls[p].sources.size());
-    for (int32_t o : in_.eventOccurrences(in_.pulls[p].event)) {
+    for (int32_t o : in_.event_occurrences(in_.pulls[p].event)) {
       const int32_t start = state_.start(o);
       if (start < 0) continue;
-      for (int32_t c = start; c < start + static_cast<int32_t>(in_.occLength[o]); ++c) {
+      for (int32_t c = start; c < start + static_cast<int32_t>(in_.occ_length[o]); ++c) {
         for (int32_t k = 0; k < sources; ++k) {
           if (state_.pull_covered(p, k, c)) continue;
-          if (cover_cell(p, k, c, CoverGoal{}, phaseBudget, phaseDepth)) state_.commit();
+          if (cover_cell(p, k, c, CoverGoal{}, phase_budget, phase_depth)) state_.commit();
         }
       }
     }
@@ -116,20 +116,20 @@ void Search::place_pullouts() {
   std::vector<Site> sites;
   ScratchList displaced(*this);
   for (int32_t p = 0; p < static_cast<int32_t>(in_.pulls.size()); ++p) {
-    for (int32_t o : in_.eventOccurrences(in_.pulls[p].event)) {
+    for (int32_t o : in_.event_occurrences(in_.pulls[p].event)) {
       if (state_.placed(o) || is_fixed(o)) continue;
       sites.clear();
       for_each_slot(state_.site_starts(o), [&](int s) {
         state_.conflicts(o, s, *displaced);
-        sites.push_back({state_.pull_uncovered_at(p, s, in_.occLength[o]), displaced->size(), s});
+        sites.push_back({state_.pull_uncovered_at(p, s, in_.occ_length[o]), displaced->size(), s});
       });
       std::sort(sites.begin(), sites.end(), [](const Site& a, const Site& b) {
         return std::tie(a.uncovered, a.displaced, a.start) < std::tie(b.uncovered, b.displaced, b.start);
       });
       for (const Site& site : sites) {
-        if (place_pullout(o, site.start, phaseBudget, phaseDepth)) {
+        if (place_pullout(o, site.start, phase_budget, phase_depth)) {
           state_.commit();
-          ++stats_.construct.pulloutsPlaced;
+          ++stats_.construct.pullouts_placed;
           break;
         }
       }

@@ -14,14 +14,14 @@ namespace tt::solve {
 class Random {
  public:
   // The xorshift state must never be 0; SplitMix64 maps exactly one seed to 0.
-  static constexpr uint64_t zeroReplacement = 0x2545F4914F6CDD1D;
+  static constexpr uint64_t zero_replacement = 0x2545F4914F6CDD1D;
 
   explicit constexpr Random(uint64_t seed) {
     uint64_t z = seed + 0x9E3779B97F4A7C15;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
     state_ = z ^ (z >> 31);
-    if (state_ == 0) state_ = zeroReplacement;
+    if (state_ == 0) state_ = zero_replacement;
   }
 
   constexpr void advance() {
@@ -58,7 +58,7 @@ class Random {
   bool take_tie(uint64_t k) { return k < 2 || below(k) == 0; }
 
  private:
-  uint64_t state_ = zeroReplacement;
+  uint64_t state_ = zero_replacement;
 };
 
 // Calls f(s) for every slot s of the set in ascending order.

@@ -124,13 +124,13 @@ class Reader {
     std::vector<std::string> members;
     return object(v, at) && required(v, at, "id", out.id) && optional(v, at, "label", label) &&
            optional(v, at, "subject", out.subject) && required(v, at, "resources", out.resources) &&
-           required(v, at, "sessions", out.sessions) &&
-           defaulted(v, at, "allowSameDay", out.allowSameDay) && defaulted(v, at, "members", members);
+           required(v, at, "sessions", out.sessions) && defaulted(v, at, "allowSameDay", out.allow_same_day) &&
+           defaulted(v, at, "members", members);
   }
   bool value(const Ordered& v, const Path& at, Placement& out) {
-    return object(v, at) && required(v, at, "eventId", out.eventId) &&
-           required(v, at, "session", out.session) && required(v, at, "day", out.day) &&
-           required(v, at, "period", out.period) && defaulted(v, at, "fixed", out.fixed);
+    return object(v, at) && required(v, at, "eventId", out.event_id) && required(v, at, "session", out.session) &&
+           required(v, at, "day", out.day) && required(v, at, "period", out.period) &&
+           defaulted(v, at, "fixed", out.fixed);
   }
   bool value(const Ordered& v, const Path& at, AdjacencyRule& out) {
     return object(v, at) && required(v, at, "kind", out.kind) && required(v, at, "first", out.first) &&
@@ -145,23 +145,21 @@ class Reader {
   }
   bool value(const Ordered& v, const Path& at, Weights& out) {
     if (!object(v, at)) return false;
-    for (size_t i = 0; i < termCount; ++i) {
+    for (size_t i = 0; i < term_count; ++i) {
       if (!defaulted(v, at, terms[i].name, out.value[i])) return false;
     }
     return true;
   }
   bool value(const Ordered& v, const Path& at, Options& out) {
     return object(v, at) && defaulted(v, at, "seed", out.seed) &&
-           defaulted(v, at, "constructSteps", out.constructSteps) &&
-           defaulted(v, at, "improveSteps", out.improveSteps) &&
-           defaulted(v, at, "historyLength", out.historyLength) &&
-           defaulted(v, at, "keepPlacements", out.keepPlacements) &&
-           optional(v, at, "movableEvents", out.movableEvents) &&
-           defaulted(v, at, "maxConsecutive", out.maxConsecutive) &&
-           optional(v, at, "lunchAfter", out.lunchAfter) &&
-           optional(v, at, "balanceGroups", out.balanceGroups) &&
-           defaulted(v, at, "adjacency", out.adjacency) && defaulted(v, at, "pullouts", out.pullouts) &&
-           defaulted(v, at, "weights", out.weights);
+           defaulted(v, at, "constructSteps", out.construct_steps) &&
+           defaulted(v, at, "improveSteps", out.improve_steps) &&
+           defaulted(v, at, "historyLength", out.history_length) &&
+           defaulted(v, at, "keepPlacements", out.keep_placements) &&
+           optional(v, at, "movableEvents", out.movable_events) &&
+           defaulted(v, at, "maxConsecutive", out.max_consecutive) && optional(v, at, "lunchAfter", out.lunch_after) &&
+           optional(v, at, "balanceGroups", out.balance_groups) && defaulted(v, at, "adjacency", out.adjacency) &&
+           defaulted(v, at, "pullouts", out.pullouts) && defaulted(v, at, "weights", out.weights);
   }
   bool value(const Ordered& v, const Path& at, Problem& out) {
     std::string format, name;
@@ -174,9 +172,8 @@ class Reader {
            defaulted(v, at, "placements", out.placements);
   }
   bool value(const Ordered& v, const Path& at, MoveRequest& out) {
-    return object(v, at) && required(v, at, "problem", out.problem) &&
-           required(v, at, "eventId", out.eventId) && defaulted(v, at, "session", out.session) &&
-           defaulted(v, at, "depth", out.depth);
+    return object(v, at) && required(v, at, "problem", out.problem) && required(v, at, "eventId", out.event_id) &&
+           defaulted(v, at, "session", out.session) && defaulted(v, at, "depth", out.depth);
   }
 
  private:

@@ -11,15 +11,14 @@ Search::Search(State& state, uint64_t seed)
       in_(state.instance()),
       rng_(seed),
       visited_(in_.occurrence_count(), 0),
-      kempeVisited_(in_.occurrence_count(), 0) {}
+      kempe_visited_(in_.occurrence_count(), 0) {}
 
 Search::ScratchList::ScratchList(Search& search)
-    : search_(search),
-      list_([&search]() -> std::vector<int32_t>& {
-        if (search.scratchTop_ == search.scratch_.size()) {
+    : search_(search), list_([&search]() -> std::vector<int32_t>& {
+        if (search.scratch_top_ == search.scratch_.size()) {
           search.scratch_.push_back(std::make_unique<std::vector<int32_t>>());
         }
-        return *search.scratch_[search.scratchTop_++];
+        return *search.scratch_[search.scratch_top_++];
       }()) {
   list_.clear();
 }
@@ -35,10 +34,10 @@ bool Search::settle_all(const std::vector<int32_t>& list, int depth, int64_t& bu
   return true;
 }
 
-int32_t Search::cheapest_start(int32_t o, SlotSet starts, bool drawTies) {
+int32_t Search::cheapest_start(int32_t o, SlotSet starts, bool draw_ties) {
   assert(!starts.empty() && !state_.placed(o));
   int32_t best = -1;
-  int64_t bestCost = 0;
+  int64_t best_cost = 0;
   uint64_t ties = 0;
   // Measured once before the tries, each undone try puts the cached cost
   // parts back rather than leaving them for the next try to recompute.
@@ -48,11 +47,11 @@ int32_t Search::cheapest_start(int32_t o, SlotSet starts, bool drawTies) {
     state_.place(o, s);
     const int64_t c = state_.cost();
     state_.undo_to(mark);
-    if (best < 0 || c < bestCost) {
+    if (best < 0 || c < best_cost) {
       best = s;
-      bestCost = c;
+      best_cost = c;
       ties = 1;
-    } else if (c == bestCost && drawTies && rng_.take_tie(++ties)) {
+    } else if (c == best_cost && draw_ties && rng_.take_tie(++ties)) {
       best = s;
     }
   });

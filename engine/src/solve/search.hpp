@@ -44,13 +44,13 @@ class Search {
   const SolveStats& stats() const { return stats_; }
 
   // ---- Construction, most constrained first, in 'construct.cpp' ------------
-  void construct(uint64_t maxSteps);
+  void construct(uint64_t max_steps);
 
   // ---- Insertion of the remaining sessions in 'insert.cpp' -----------------
   void insert_remaining();
 
   // ---- Late-acceptance hill climbing in 'improve.cpp' ----------------------
-  void improve(uint64_t steps, uint64_t historyLength);
+  void improve(uint64_t steps, uint64_t history_length);
 
   // ---- Ejection chains in 'eject.cpp' --------------------------------------
   //
@@ -95,12 +95,12 @@ class Search {
   // ---- Shared helpers in 'search.cpp' --------------------------------------
 
   bool has_pulls() const { return !in_.pulls.empty(); }
-  bool is_pullout(int32_t o) const { return in_.pullOfEvent[in_.occEvent[o]] >= 0; }
-  bool is_fixed(int32_t o) const { return in_.fixedStart[o] >= 0; }
+  bool is_pullout(int32_t o) const { return in_.pull_of_event[in_.occ_event[o]] >= 0; }
+  bool is_fixed(int32_t o) const { return in_.fixed_start[o] >= 0; }
   int64_t violations() const { return has_pulls() ? state_.pullout_violations() : 0; }
   // The start of `starts` (non-empty) with the lowest objective, each tried by
   // place, cost() and undo; equal costs: the first one, or a tie choice.
-  int32_t cheapest_start(int32_t o, SlotSet starts, bool drawTies);
+  int32_t cheapest_start(int32_t o, SlotSet starts, bool draw_ties);
 
  private:
   // Lists borrowed for the length of one call; a call deeper in the recursion
@@ -109,7 +109,7 @@ class Search {
   class ScratchList {
    public:
     explicit ScratchList(Search& search);
-    ~ScratchList() { --search_.scratchTop_; }
+    ~ScratchList() { --search_.scratch_top_; }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
     std::vector<int32_t>& operator*() { return list_; }
@@ -126,8 +126,8 @@ class Search {
   bool settle_all(const std::vector<int32_t>& list, int depth, int64_t& budget);
   // The improvement move of one drawn occurrence ('improve.cpp').
   bool improvement_move(int32_t o);
-  bool cover_goal_met(const CoverGoal& goal, int32_t p, int32_t k, int32_t c, int64_t objectiveBefore,
-                      int64_t violationsBefore, int64_t unplacedBefore) const;
+  bool cover_goal_met(const CoverGoal& goal, int32_t p, int32_t k, int32_t c, int64_t objective_before,
+                      int64_t violations_before, int64_t unplaced_before) const;
   int64_t goal_value(const CoverGoal& goal) const;
 
   State& state_;
@@ -135,10 +135,10 @@ class Search {
   Random rng_;
   SolveStats stats_;
   std::vector<uint8_t> visited_;       // per occurrence: on the path of an ejection chain
-  std::vector<uint8_t> kempeVisited_;  // per occurrence: in the Kempe chain being built
-  std::vector<std::pair<int32_t, int32_t>> kempeChain_;  // (occurrence, target slot)
+  std::vector<uint8_t> kempe_visited_;                    // per occurrence: in the Kempe chain being built
+  std::vector<std::pair<int32_t, int32_t>> kempe_chain_;  // (occurrence, target slot)
   std::vector<std::unique_ptr<std::vector<int32_t>>> scratch_;
-  size_t scratchTop_ = 0;
+  size_t scratch_top_ = 0;
 };
 
 }  // namespace tt::solve

@@ -10,7 +10,7 @@
 namespace tt::solve {
 namespace {
 
-constexpr uint32_t maxMoveDepth = 4;
+constexpr uint32_t max_move_depth = 4;
 
 }  // namespace
 
@@ -34,21 +34,21 @@ std::string moves_operation(std::string_view input) {
   const CheckResult checked = check(in, request.problem, request.problem.placements);
   if (!checked.violations.empty()) return write_move_check_refusal(checked.violations);
 
-  const auto found = in.eventIndex.find(request.eventId);
-  if (found == in.eventIndex.end()) return error_envelope("存在しない出来事: " + request.eventId);
+  const auto found = in.event_index.find(request.event_id);
+  if (found == in.event_index.end()) return error_envelope("存在しない出来事: " + request.event_id);
   const int32_t e = found->second;
-  const auto occurrences = in.eventOccurrences(e);
+  const auto occurrences = in.event_occurrences(e);
   if (request.session >= occurrences.size()) {
-    return error_envelope("存在しない回: " + request.eventId + " の " + number_text(request.session) + " 番目");
+    return error_envelope("存在しない回: " + request.event_id + " の " + number_text(request.session) + " 番目");
   }
   const int32_t o = occurrences[static_cast<int32_t>(request.session)];
 
   InitialState initial = initial_state(in, true);
   Search search(initial.state, request.problem.options.seed);
   MoveResult result;
-  result.candidates = search.candidates(o, static_cast<int>(std::min(request.depth, maxMoveDepth)));
-  result.eventId = request.eventId;
-  result.length = in.occLength[o];
+  result.candidates = search.candidates(o, static_cast<int>(std::min(request.depth, max_move_depth)));
+  result.event_id = request.event_id;
+  result.length = in.occ_length[o];
   result.session = request.session;
   return write_move_result(result);
 }

@@ -13,8 +13,8 @@
 
 namespace tt::solve {
 
-inline constexpr int maxSlots = 128;
-inline constexpr int maxRules = 64;
+inline constexpr int max_slots = 128;
+inline constexpr int max_rules = 64;
 
 // Adjacency rule i is bit i.
 using RuleSet = uint64_t;
@@ -26,27 +26,27 @@ struct SlotSet {
   // Slots 0 … n − 1 (all slots when n ≥ 128).
   static constexpr SlotSet below(int n) {
     if (n <= 0) return {};
-    if (n >= maxSlots) return {~uint64_t{0}, ~uint64_t{0}};
+    if (n >= max_slots) return {~uint64_t{0}, ~uint64_t{0}};
     if (n >= 64) return {~uint64_t{0}, n == 64 ? 0 : (uint64_t{1} << (n - 64)) - 1};
     return {(uint64_t{1} << n) - 1, 0};
   }
   // Slots first … first + count − 1, cut at the end of the week.
   static constexpr SlotSet range(int first, uint64_t count) {
-    assert(0 <= first && first <= maxSlots);
-    const uint64_t end = std::min<uint64_t>(static_cast<uint64_t>(first) + count, maxSlots);
+    assert(0 <= first && first <= max_slots);
+    const uint64_t end = std::min<uint64_t>(static_cast<uint64_t>(first) + count, max_slots);
     return below(static_cast<int>(end)).without(below(first));
   }
 
   constexpr bool test(int s) const {
-    assert(0 <= s && s < maxSlots);
+    assert(0 <= s && s < max_slots);
     return ((s < 64 ? lo >> s : hi >> (s - 64)) & 1) != 0;
   }
   constexpr void set(int s) {
-    assert(0 <= s && s < maxSlots);
+    assert(0 <= s && s < max_slots);
     (s < 64 ? lo : hi) |= uint64_t{1} << (s & 63);
   }
   constexpr void reset(int s) {
-    assert(0 <= s && s < maxSlots);
+    assert(0 <= s && s < max_slots);
     (s < 64 ? lo : hi) &= ~(uint64_t{1} << (s & 63));
   }
 
@@ -63,7 +63,7 @@ struct SlotSet {
   constexpr SlotSet shifted_down(int k) const {
     assert(0 <= k);
     if (k == 0) return *this;
-    if (k >= maxSlots) return {};
+    if (k >= max_slots) return {};
     if (k >= 64) return {hi >> (k - 64), 0};
     return {(lo >> k) | (hi << (64 - k)), hi >> k};
   }
@@ -82,7 +82,7 @@ static_assert(sizeof(SlotSet) == 16, "a slot set is two words");
 // starts that stay within one day.
 constexpr SlotSet run(SlotSet m, uint64_t length) {
   assert(length >= 1);
-  if (length > static_cast<uint64_t>(maxSlots)) return {};
+  if (length > static_cast<uint64_t>(max_slots)) return {};
   SlotSet out = m;
   for (int k = 1; k < static_cast<int>(length) && !out.empty(); ++k) out &= m.shifted_down(k);
   return out;

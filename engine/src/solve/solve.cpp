@@ -15,7 +15,7 @@ void run_phases(Search& search, const Options& options) {
   [[maybe_unused]] const State& state = search.state();
   const bool pulls = search.has_pulls();
   if (pulls) search.drop_uncovered_pullouts();
-  search.construct(options.constructSteps);
+  search.construct(options.construct_steps);
   assert(state.mark() == 0);
   search.insert_remaining();
   assert(state.mark() == 0);
@@ -24,7 +24,7 @@ void run_phases(Search& search, const Options& options) {
     search.place_pullouts();
     assert(state.mark() == 0);
   }
-  search.improve(options.improveSteps, options.historyLength);
+  search.improve(options.improve_steps, options.history_length);
   assert(state.mark() == 0);
   if (pulls) search.drop_uncovered_pullouts();
 }
@@ -35,8 +35,8 @@ std::vector<Placement> placements_of(const State& state) {
   for (int32_t o = 0; o < in.occurrence_count(); ++o) {
     const int32_t s = state.start(o);
     if (s < 0) continue;
-    out.push_back({in.eventIds[in.occEvent[o]], static_cast<uint64_t>(in.occSession[o]),
-                   in.dayIds[in.slotDay[s]], in.slotPeriod[s], in.fixedStart[o] >= 0});
+    out.push_back({in.event_ids[in.occ_event[o]], static_cast<uint64_t>(in.occ_session[o]), in.day_ids[in.slot_day[s]],
+                   in.slot_period[s], in.fixed_start[o] >= 0});
   }
   return out;
 }
@@ -56,7 +56,7 @@ SolveResult solve(const Problem& problem) {
     if (issue.fatal) return result;
   }
 
-  InitialState initial = initial_state(in, problem.options.keepPlacements);
+  InitialState initial = initial_state(in, problem.options.keep_placements);
   Search search(initial.state, problem.options.seed);
   run_phases(search, problem.options);
   State& state = initial.state;
@@ -65,14 +65,14 @@ SolveResult solve(const Problem& problem) {
   result.ok = true;
   result.placements = placements_of(state);
   Tally tally = score_all(in, state.snapshot());
-  result.unplacedPeriods = tally.counts[Term::unplaced];
-  result.requiredPeriods = in.requiredPeriods;
-  result.placedPeriods = result.requiredPeriods - result.unplacedPeriods;
+  result.unplaced_periods = tally.counts[Term::unplaced];
+  result.required_periods = in.required_periods;
+  result.placed_periods = result.required_periods - result.unplaced_periods;
   result.score = report(in, std::move(tally));
   result.violations = check(in, problem, result.placements).violations;
   result.unplaced = explain_unplaced(state);
   result.stats = search.stats();
-  result.stats->droppedPlacements = initial.droppedPlacements;
+  result.stats->dropped_placements = initial.dropped_placements;
   return result;
 }
 

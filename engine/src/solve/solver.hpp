@@ -50,9 +50,9 @@ std::vector<Issue> precheck(const Instance& instance);
 
 struct CheckResult {
   std::vector<Violation> violations;
-  int64_t requiredPeriods = 0;
-  int64_t placedPeriods = 0;    // lengths of the placements that fit and resolve
-  int64_t unplacedPeriods = 0;  // required − placed, at least 0
+  int64_t required_periods = 0;
+  int64_t placed_periods = 0;    // lengths of the placements that fit and resolve
+  int64_t unplaced_periods = 0;  // required − placed, at least 0
 };
 
 // Checks `placements` (any list: the problem's own, or a search result)

@@ -10,44 +10,44 @@ namespace tt::solve {
 
 State::State(const Instance& in)
     : in_(&in),
-      slots_(static_cast<size_t>(in.slotCount)),
+      slots_(static_cast<size_t>(in.slot_count)),
       days_(in.day_count()),
-      groupDays_(days_with_periods(in)),
+      group_days_(days_with_periods(in)),
       starts_(in.occurrence_count(), -1),
       cells_(static_cast<size_t>(in.resource_count()) * slots_, -1),
       free_(in.available),
-      staticFree_(in.available),
-      groupDayLoad_(static_cast<size_t>(in.group_count()) * days_, 0),
-      unplacedPeriods_(in.requiredPeriods),
-      resourceCost_(in.resource_count(), 0),
-      groupCost_(in.group_count(), 0),
-      eventCost_(in.event_count(), 0),
-      dirtyResources_(in.resource_count()),
-      dirtyGroups_(in.group_count()),
-      dirtyEvents_(in.event_count()) {
+      static_free_(in.available),
+      group_day_load_(static_cast<size_t>(in.group_count()) * days_, 0),
+      unplaced_periods_(in.required_periods),
+      resource_cost_(in.resource_count(), 0),
+      group_cost_(in.group_count(), 0),
+      event_cost_(in.event_count(), 0),
+      dirty_resources_(in.resource_count()),
+      dirty_groups_(in.group_count()),
+      dirty_events_(in.event_count()) {
   log_.reserve(64);
 }
 
 void State::apply(int32_t o, int32_t start, bool add) {
   const Instance& in = *in_;
-  const int32_t e = in.occEvent[o];
-  const uint32_t length = in.occLength[o];
+  const int32_t e = in.occ_event[o];
+  const uint32_t length = in.occ_length[o];
   const SlotSet covered = SlotSet::range(start, length);
   const int64_t load = add ? length : -static_cast<int64_t>(length);
   assert(add ? starts_[o] < 0 : starts_[o] == start);
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
-  for (int32_t r : in.eventResources(e)) {
+  for (int32_t r : in.event_resources(e)) {
     std::fill_n(cells_.begin() + static_cast<ptrdiff_t>(index(r, start)), length, add ? o : -1);
     free_[r] = add ? free_[r].without(covered) : free_[r] | (covered & in.available[r]);
-    dirtyResources_.add(r);
-    const int32_t g = in.resourceGroup[r];
+    dirty_resources_.add(r);
+    const int32_t g = in.resource_group[r];
     if (g < 0) continue;
-    groupDayLoad_[g * days_ + in.slotDay[start]] += load;
-    dirtyGroups_.add(g);
+    group_day_load_[g * days_ + in.slot_day[start]] += load;
+    dirty_groups_.add(g);
   }
   starts_[o] = add ? start : -1;
-  unplacedPeriods_ -= load;
-  dirtyEvents_.add(e);
+  unplaced_periods_ -= load;
+  dirty_events_.add(e);
 }
 
 void State::place(int32_t o, int32_t start) {
@@ -68,11 +68,11 @@ void State::undo_to(size_t mark) {
     log_.pop_back();
     apply(change.occurrence, change.start, !change.added);
   }
-  while (!cleanMarks_.empty() && cleanMarks_.back().mark > mark) cleanMarks_.pop_back();
-  if (cleanMarks_.empty()) {
-    partLog_.clear();
-  } else if (cleanMarks_.back().mark == mark) {
-    restore_parts(cleanMarks_.back());
+  while (!clean_marks_.empty() && clean_marks_.back().mark > mark) clean_marks_.pop_back();
+  if (clean_marks_.empty()) {
+    part_log_.clear();
+  } else if (clean_marks_.back().mark == mark) {
+    restore_parts(clean_marks_.back());
   }
 }
 
@@ -93,33 +93,34 @@ void State::restore(const Snapshot& snapshot) {
   forget_parts();
 }
 
-InitialState initial_state(const Instance& in, bool keepPlacements) {
+InitialState initial_state(const Instance& in, bool keep_placements) {
   InitialState out{State(in)};
   State& state = out.state;
   for (int32_t o = 0; o < in.occurrence_count(); ++o) {
-    const int32_t start = in.fixedStart[o];
+    const int32_t start = in.fixed_start[o];
     if (start >= 0 && state.starts_on(o, state.common(o, state.free_)).test(start)) state.apply(o, start, true);
   }
   // Fixed occurrences never move, so the cells they hold now are the ones
   // they hold for the whole search.
   for (int32_t o = 0; o < in.occurrence_count(); ++o) {
-    if (in.fixedStart[o] < 0 || !state.placed(o)) continue;
-    const SlotSet covered = SlotSet::range(state.start(o), in.occLength[o]);
-    for (int32_t r : in.eventResources(in.occEvent[o])) state.staticFree_[r] = state.staticFree_[r].without(covered);
+    if (in.fixed_start[o] < 0 || !state.placed(o)) continue;
+    const SlotSet covered = SlotSet::range(state.start(o), in.occ_length[o]);
+    for (int32_t r : in.event_resources(in.occ_event[o]))
+      state.static_free_[r] = state.static_free_[r].without(covered);
   }
-  if (keepPlacements) {
+  if (keep_placements) {
     // Pull-out lessons come last: whether they are covered depends on the
     // lessons kept before them.
     const bool pulls = !in.pulls.empty();
-    for (bool pulloutPass : {false, true}) {
-      if (pulloutPass && !pulls) break;
+    for (bool pullout_pass : {false, true}) {
+      if (pullout_pass && !pulls) break;
       for (int32_t o = 0; o < in.occurrence_count(); ++o) {
-        const int32_t start = in.initialStart[o];
-        if (start < 0 || (pulls && (in.pullOfEvent[in.occEvent[o]] >= 0) != pulloutPass)) continue;
+        const int32_t start = in.initial_start[o];
+        if (start < 0 || (pulls && (in.pull_of_event[in.occ_event[o]] >= 0) != pullout_pass)) continue;
         if (state.feasible_starts(o).test(start)) {
           state.apply(o, start, true);
         } else {
-          ++out.droppedPlacements;
+          ++out.dropped_placements;
         }
       }
     }

@@ -9,9 +9,9 @@
 //   - cells_ is the occupant table, resource-major (r × N + s): the row of a
 //     resource is contiguous, because the objective is measured row by row
 //     and conflicts read a few cells of each of an event's resources;
-//   - free_ and staticFree_ hold one 128-bit set per resource, so a start set
+//   - free_ and static_free_ hold one 128-bit set per resource, so a start set
 //     is a handful of AND and shift operations over an event's resources;
-//   - groupDayLoad_ is group-major (g × days + d) for the same reason;
+//   - group_day_load_ is group-major (g × days + d) for the same reason;
 //   - each cost part (per resource, group, event) is cached with a dirty
 //     flag and a list of the dirty indices, so cost() recomputes exactly the
 //     parts touched since it last ran;
@@ -42,7 +42,7 @@ class State {
   using Snapshot = std::vector<int32_t>;
 
   // Added to the objective per uncovered pull-out period and source.
-  static constexpr int64_t pulloutPenalty = 1'000'000;
+  static constexpr int64_t pullout_penalty = 1'000'000;
 
   // Every occurrence unplaced. The instance must outlive the state.
   explicit State(const Instance& instance);
@@ -57,9 +57,9 @@ class State {
   // Slots available to r and not occupied.
   SlotSet free_slots(int32_t r) const { return free_[r]; }
   // Slots available to r and not occupied by a fixed occurrence placed at the start.
-  SlotSet static_free(int32_t r) const { return staticFree_[r]; }
-  int64_t group_day_load(int32_t g, int32_t d) const { return groupDayLoad_[g * days_ + d]; }
-  int64_t unplaced_periods() const { return unplacedPeriods_; }
+  SlotSet static_free(int32_t r) const { return static_free_[r]; }
+  int64_t group_day_load(int32_t g, int32_t d) const { return group_day_load_[g * days_ + d]; }
+  int64_t unplaced_periods() const { return unplaced_periods_; }
 
   // ---- Logged changes and the undo log in 'state.cpp' ----------------------
 
@@ -107,12 +107,12 @@ class State {
   int64_t pull_uncovered_at(int32_t p, int32_t start, uint32_t length) const;
   // Uncovered pairs summed over the placed lessons of every pull.
   int64_t pullout_violations() const;
-  // Slots of the placed pull-out lessons (only the fixed ones with fixedOnly)
+  // Slots of the placed pull-out lessons (only the fixed ones with fixed_only)
   // that event e may not coincide with.
-  SlotSet pull_blocked_cells(int32_t e, bool fixedOnly) const;
+  SlotSet pull_blocked_cells(int32_t e, bool fixed_only) const;
   // Where pull-outs let o be: not on blocked cells and, for a pull-out lesson,
   // only where every source is covered.
-  SlotSet pull_ok_cells(int32_t o, bool fixedOnly) const;
+  SlotSet pull_ok_cells(int32_t o, bool fixed_only) const;
   // Takes out (logged) every placed non-fixed pull-out lesson not fully covered.
   void drop_uncovered_pullouts();
 
@@ -126,7 +126,7 @@ class State {
   bool operator==(const State&) const = default;
 
  private:
-  friend InitialState initial_state(const Instance& instance, bool keepPlacements);
+  friend InitialState initial_state(const Instance& instance, bool keep_placements);
 
   struct Change {
     int32_t occurrence;
@@ -173,7 +173,7 @@ class State {
   // A mark at which no part was dirty, and the length of the part log then.
   struct CleanMark {
     size_t mark;
-    size_t partChanges;
+    size_t part_changes;
     bool operator==(const CleanMark&) const = default;
   };
 
@@ -202,22 +202,22 @@ class State {
   const Instance* in_;
   size_t slots_;  // N, the length of a row
   int32_t days_;
-  int64_t groupDays_;  // days with periods: the n of groupDayBalance
+  int64_t group_days_;  // days with periods: the n of groupDayBalance
 
   std::vector<int32_t> starts_;       // per occurrence
   std::vector<int32_t> cells_;        // r × N + s
   std::vector<SlotSet> free_;         // per resource
-  std::vector<SlotSet> staticFree_;   // per resource, set by initial_state
-  std::vector<int64_t> groupDayLoad_;  // g × days + d
-  int64_t unplacedPeriods_;
+  std::vector<SlotSet> static_free_;  // per resource, set by initial_state
+  std::vector<int64_t> group_day_load_;  // g × days + d
+  int64_t unplaced_periods_;
 
-  int64_t cachedCost_ = 0;  // Σ of the parts below as last computed
-  std::vector<int64_t> resourceCost_, groupCost_, eventCost_;
-  DirtyList dirtyResources_, dirtyGroups_, dirtyEvents_;
+  int64_t cached_cost_ = 0;  // Σ of the parts below as last computed
+  std::vector<int64_t> resource_cost_, group_cost_, event_cost_;
+  DirtyList dirty_resources_, dirty_groups_, dirty_events_;
   // Ascending marks of the present log, and the parts refreshed since the
   // first of them, oldest first (empty without a clean mark).
-  std::vector<CleanMark> cleanMarks_;
-  std::vector<PartChange> partLog_;
+  std::vector<CleanMark> clean_marks_;
+  std::vector<PartChange> part_log_;
 
   std::vector<Change> log_;
 };
@@ -228,9 +228,9 @@ class State {
 // non-pull-out lessons first; those that do not fit are counted.
 struct InitialState {
   State state;
-  uint64_t droppedPlacements = 0;
+  uint64_t dropped_placements = 0;
 };
 
-InitialState initial_state(const Instance& instance, bool keepPlacements);
+InitialState initial_state(const Instance& instance, bool keep_placements);
 
 }  // namespace tt::solve

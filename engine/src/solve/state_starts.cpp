@@ -8,12 +8,12 @@ namespace tt::solve {
 
 SlotSet State::common(int32_t o, const std::vector<SlotSet>& sets) const {
   SlotSet cells = SlotSet::below(static_cast<int>(slots_));
-  for (int32_t r : in_->eventResources(in_->occEvent[o])) cells &= sets[r];
+  for (int32_t r : in_->event_resources(in_->occ_event[o])) cells &= sets[r];
   return cells;
 }
 
 SlotSet State::starts_on(int32_t o, SlotSet cells) const {
-  const uint32_t length = in_->occLength[o];
+  const uint32_t length = in_->occ_length[o];
   return run(cells, length) & in_->starts_within_day(length);
 }
 
@@ -24,23 +24,23 @@ SlotSet State::feasible_starts(int32_t o) const {
 }
 
 SlotSet State::static_starts(int32_t o) const {
-  SlotSet cells = common(o, staticFree_);
+  SlotSet cells = common(o, static_free_);
   if (!in_->pulls.empty()) cells &= pull_ok_cells(o, true);
   return starts_on(o, cells);
 }
 
-SlotSet State::site_starts(int32_t o) const { return starts_on(o, common(o, staticFree_)); }
+SlotSet State::site_starts(int32_t o) const { return starts_on(o, common(o, static_free_)); }
 
 void State::conflicts(int32_t o, int32_t start, std::vector<int32_t>& out) const {
   const Instance& in = *in_;
-  const int32_t e = in.occEvent[o];
-  const uint32_t length = in.occLength[o];
+  const int32_t e = in.occ_event[o];
+  const uint32_t length = in.occ_length[o];
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
   out.clear();
   const auto note = [&out](int32_t x) {
     if (std::find(out.begin(), out.end(), x) == out.end()) out.push_back(x);
   };
-  for (int32_t r : in.eventResources(e)) {
+  for (int32_t r : in.event_resources(e)) {
     for (int32_t s = start; s < start + static_cast<int32_t>(length); ++s) {
       const int32_t x = cells_[index(r, s)];
       if (x >= 0 && x != o) note(x);
@@ -48,10 +48,10 @@ void State::conflicts(int32_t o, int32_t start, std::vector<int32_t>& out) const
   }
   if (in.pulls.empty()) return;
   const SlotSet span = SlotSet::range(start, length);
-  for (int32_t p : in.blockingPulls(e)) {
-    for (int32_t q : in.eventOccurrences(in.pulls[p].event)) {
-      if (q == o || starts_[q] < 0 || in.fixedStart[q] >= 0) continue;
-      if (!(SlotSet::range(starts_[q], in.occLength[q]) & span).empty()) note(q);
+  for (int32_t p : in.blocking_pulls(e)) {
+    for (int32_t q : in.event_occurrences(in.pulls[p].event)) {
+      if (q == o || starts_[q] < 0 || in.fixed_start[q] >= 0) continue;
+      if (!(SlotSet::range(starts_[q], in.occ_length[q]) & span).empty()) note(q);
     }
   }
 }

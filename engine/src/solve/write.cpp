@@ -41,9 +41,9 @@ Json to_json(const Issue& issue) {
   Json j = Json::object();
   j["kind"] = issue.kind;
   j["fatal"] = issue.fatal;
-  if (issue.eventId) j["eventId"] = *issue.eventId;
+  if (issue.event_id) j["eventId"] = *issue.event_id;
   if (issue.session) j["session"] = *issue.session;
-  if (issue.resourceId) j["resourceId"] = *issue.resourceId;
+  if (issue.resource_id) j["resourceId"] = *issue.resource_id;
   if (issue.need) j["need"] = *issue.need;
   if (issue.have) j["have"] = *issue.have;
   if (issue.day) j["day"] = *issue.day;
@@ -56,9 +56,9 @@ template <typename Json>
 Json to_json(const Violation& v) {
   Json j = Json::object();
   j["kind"] = v.kind;
-  j["eventId"] = v.eventId;
+  j["eventId"] = v.event_id;
   j["session"] = v.session;
-  if (v.resourceId) j["resourceId"] = *v.resourceId;
+  if (v.resource_id) j["resourceId"] = *v.resource_id;
   j["day"] = v.day;
   j["period"] = v.period;
   j["message"] = v.message;
@@ -86,9 +86,9 @@ Json to_json(const GroupLoad& group) {
 template <typename Json>
 Json to_json(const ScoreReport& report) {
   Json items = Json::object();
-  for (size_t i = 0; i < termCount; ++i) {
+  for (size_t i = 0; i < term_count; ++i) {
     const Term term = static_cast<Term>(i);
-    if (!report.hasAdjacency && (term == Term::adjacentAvoid || term == Term::adjacentPrefer)) continue;
+    if (!report.has_adjacency && (term == Term::adjacent_avoid || term == Term::adjacent_prefer)) continue;
     items[terms[i].name] = to_json<Json>(report.items[i]);
   }
   Json j = Json::object();
@@ -103,7 +103,7 @@ Json to_json(const ScoreReport& report) {
 template <typename Json>
 Json to_json(const Placement& p) {
   Json j = Json::object();
-  j["eventId"] = p.eventId;
+  j["eventId"] = p.event_id;
   j["session"] = p.session;
   j["day"] = p.day;
   j["period"] = p.period;
@@ -114,7 +114,7 @@ Json to_json(const Placement& p) {
 template <typename Json>
 Json to_json(const ResourceRoom& r) {
   Json j = Json::object();
-  j["resourceId"] = r.resourceId;
+  j["resourceId"] = r.resource_id;
   j["free"] = r.free;
   return j;
 }
@@ -122,10 +122,10 @@ Json to_json(const ResourceRoom& r) {
 template <typename Json>
 Json to_json(const Unplaced& u) {
   Json j = Json::object();
-  j["eventId"] = u.eventId;
+  j["eventId"] = u.event_id;
   j["session"] = u.session;
   j["length"] = u.length;
-  j["staticStarts"] = u.staticStarts;
+  j["staticStarts"] = u.static_starts;
   j["reason"] = u.reason;
   j["tightest"] = list_of<Json>(u.tightest);
   j["message"] = u.message;
@@ -137,19 +137,19 @@ Ordered stats_json(const SolveStats& s) {
   construct["steps"] = s.construct.steps;
   construct["evictions"] = s.construct.evictions;
   construct["pushed"] = s.construct.pushed;
-  construct["pulloutsPlaced"] = s.construct.pulloutsPlaced;
+  construct["pulloutsPlaced"] = s.construct.pullouts_placed;
   Ordered improve = Ordered::object();
   improve["steps"] = s.improve.steps;
-  improve["feasibleMoves"] = s.improve.feasibleMoves;
+  improve["feasibleMoves"] = s.improve.feasible_moves;
   improve["accepted"] = s.improve.accepted;
   improve["improved"] = s.improve.improved;
-  improve["startCost"] = s.improve.startCost;
-  improve["endCost"] = s.improve.endCost;
-  improve["historyLength"] = s.improve.historyLength;
+  improve["startCost"] = s.improve.start_cost;
+  improve["endCost"] = s.improve.end_cost;
+  improve["historyLength"] = s.improve.history_length;
   Ordered j = Ordered::object();
   j["construct"] = std::move(construct);
   j["improve"] = std::move(improve);
-  j["droppedPlacements"] = s.droppedPlacements;
+  j["droppedPlacements"] = s.dropped_placements;
   return j;
 }
 
@@ -159,7 +159,7 @@ template <typename Json>
 Json to_json(const MoveConflict& c) {
   Json j = Json::object();
   j["day"] = c.day;
-  j["eventId"] = c.eventId;
+  j["eventId"] = c.event_id;
   j["fixed"] = c.fixed;
   j["period"] = c.period;
   j["resources"] = c.resources;
@@ -170,12 +170,12 @@ Json to_json(const MoveConflict& c) {
 template <typename Json>
 Json to_json(const MoveStep& m) {
   Json j = Json::object();
-  j["eventId"] = m.eventId;
-  j["fromDay"] = m.fromDay ? Json(*m.fromDay) : Json(nullptr);
-  j["fromPeriod"] = m.fromPeriod ? Json(*m.fromPeriod) : Json(nullptr);
+  j["eventId"] = m.event_id;
+  j["fromDay"] = m.from_day ? Json(*m.from_day) : Json(nullptr);
+  j["fromPeriod"] = m.from_period ? Json(*m.from_period) : Json(nullptr);
   j["session"] = m.session;
-  j["toDay"] = m.toDay;
-  j["toPeriod"] = m.toPeriod;
+  j["toDay"] = m.to_day;
+  j["toPeriod"] = m.to_period;
   return j;
 }
 
@@ -183,12 +183,12 @@ template <typename Json>
 Json to_json(const Candidate& c) {
   Json j = Json::object();
   j["conflicts"] = list_of<Json>(c.conflicts);
-  if (c.costDelta) j["costDelta"] = *c.costDelta;
+  if (c.cost_delta) j["costDelta"] = *c.cost_delta;
   j["day"] = c.day;
   j["moves"] = list_of<Json>(c.moves);
   j["period"] = c.period;
   j["status"] = c.status;
-  j["unavailableResources"] = c.unavailableResources;
+  j["unavailableResources"] = c.unavailable_resources;
   return j;
 }
 
@@ -201,9 +201,9 @@ std::string write_solve_result(const SolveResult& r) {
   j["precheck"] = list_of<Ordered>(r.precheck);
   j["placements"] = list_of<Ordered>(r.placements);
   j["unplaced"] = list_of<Ordered>(r.unplaced);
-  j["requiredPeriods"] = r.requiredPeriods;
-  j["placedPeriods"] = r.placedPeriods;
-  j["unplacedPeriods"] = r.unplacedPeriods;
+  j["requiredPeriods"] = r.required_periods;
+  j["placedPeriods"] = r.placed_periods;
+  j["unplacedPeriods"] = r.unplaced_periods;
   if (r.score) j["score"] = to_json<Ordered>(*r.score);
   j["violations"] = list_of<Ordered>(r.violations);
   if (r.stats) j["stats"] = stats_json(*r.stats);
@@ -213,10 +213,10 @@ std::string write_solve_result(const SolveResult& r) {
 std::string write_score_result(const ScoreResult& r) {
   Sorted j = Sorted::object();
   j["ok"] = true;
-  j["placedPeriods"] = r.placedPeriods;
-  j["requiredPeriods"] = r.requiredPeriods;
+  j["placedPeriods"] = r.placed_periods;
+  j["requiredPeriods"] = r.required_periods;
   j["score"] = to_json<Sorted>(r.score);
-  j["unplacedPeriods"] = r.unplacedPeriods;
+  j["unplacedPeriods"] = r.unplaced_periods;
   j["violations"] = list_of<Sorted>(r.violations);
   return json::dump(j);
 }
@@ -231,7 +231,7 @@ std::string write_precheck_result(const std::vector<Issue>& issues) {
 std::string write_move_result(const MoveResult& r) {
   Sorted j = Sorted::object();
   j["candidates"] = list_of<Sorted>(r.candidates);
-  j["eventId"] = r.eventId;
+  j["eventId"] = r.event_id;
   j["length"] = r.length;
   j["ok"] = true;
   j["session"] = r.session;

@@ -14,15 +14,15 @@ using testing::problem_from;
 std::vector<std::string> lines(const std::vector<Violation>& violations) {
   std::vector<std::string> out;
   for (const Violation& v : violations) {
-    out.push_back(v.kind + "|" + v.eventId + "|" + std::to_string(v.session) + "|" + v.resourceId.value_or("-") +
+    out.push_back(v.kind + "|" + v.event_id + "|" + std::to_string(v.session) + "|" + v.resource_id.value_or("-") +
                   "|" + v.day + "|" + std::to_string(v.period) + "|" + v.message);
   }
   return out;
 }
 
 // Checks `placements` (a JSON list) against `problem`.
-CheckResult check_text(const std::string& problemText, const std::string& placements) {
-  const Problem problem = problem_from(problemText);
+CheckResult check_text(const std::string& problem_text, const std::string& placements) {
+  const Problem problem = problem_from(problem_text);
   const Compiled compiled = compile(problem);
   EXPECT_TRUE(compiled.ok());
   const Problem list = problem_from(R"({"days":[],"resources":[],"events":[],"placements":)" + placements + "}");
@@ -79,9 +79,9 @@ TEST(Check, ViolationKindsAndMessages) {
   for (const Case& c : cases) {
     const CheckResult r = check_text(school, c.placements);
     EXPECT_EQ(lines(r.violations), c.violations) << c.name;
-    EXPECT_EQ(r.requiredPeriods, 5) << c.name;
-    EXPECT_EQ(r.placedPeriods, c.placed) << c.name;
-    EXPECT_EQ(r.unplacedPeriods, 5 - c.placed) << c.name;
+    EXPECT_EQ(r.required_periods, 5) << c.name;
+    EXPECT_EQ(r.placed_periods, c.placed) << c.name;
+    EXPECT_EQ(r.unplaced_periods, 5 - c.placed) << c.name;
   }
 }
 
@@ -96,8 +96,8 @@ TEST(Check, FixedPlacementsMustStay) {
   EXPECT_EQ(lines(none.violations),
             (std::vector<std::string>{"fixedMoved|a|0|-|mon|1|固定の配置が動いています: a の 0 番目（mon 1限）",
                                       "fixedMoved|a|2|-|mon|6|固定の配置が動いています: a の 2 番目（mon 6限）"}));
-  EXPECT_EQ(none.placedPeriods, 0);
-  EXPECT_EQ(none.unplacedPeriods, 4);
+  EXPECT_EQ(none.placed_periods, 0);
+  EXPECT_EQ(none.unplaced_periods, 4);
 
   // Where the problem has it, even when it does not fit, is not a move.
   CheckResult kept = check_text(problem + "}", R"([{"eventId":"a","session":0,"day":"mon","period":1},

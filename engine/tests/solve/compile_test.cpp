@@ -98,27 +98,27 @@ TEST(Compile, MessagesOfEachStageUpToItsCheckpoint) {
 
 TEST(Compile, WeekOf128SlotsIsTheLimit) {
   const Instance in = instance_from(R"({"days":)" + days_of(4, 32) + R"(,"resources":[],"events":[]})");
-  EXPECT_EQ(in.slotCount, 128);
-  EXPECT_EQ(in.dayStart, (std::vector<int32_t>{0, 32, 64, 96}));
+  EXPECT_EQ(in.slot_count, 128);
+  EXPECT_EQ(in.day_start, (std::vector<int32_t>{0, 32, 64, 96}));
 }
 
 TEST(Compile, DaysSlotsAndStartsWithinADay) {
   const Instance in = instance_from(R"({
     "days":[{"id":"mon","periods":3},{"id":"tue","periods":0},{"id":"wed","periods":2}],
     "resources":[],"events":[{"id":"e","resources":[],"sessions":[1,3,200]}]})");
-  EXPECT_EQ(in.slotCount, 5);
-  EXPECT_EQ(in.dayStart, (std::vector<int32_t>{0, 3, 3}));
-  EXPECT_EQ(in.slotDay, (std::vector<int32_t>{0, 0, 0, 2, 2}));
-  EXPECT_EQ(in.slotPeriod, (std::vector<uint32_t>{1, 2, 3, 1, 2}));
-  EXPECT_EQ(in.dayIndex.at("tue"), 1);
+  EXPECT_EQ(in.slot_count, 5);
+  EXPECT_EQ(in.day_start, (std::vector<int32_t>{0, 3, 3}));
+  EXPECT_EQ(in.slot_day, (std::vector<int32_t>{0, 0, 0, 2, 2}));
+  EXPECT_EQ(in.slot_period, (std::vector<uint32_t>{1, 2, 3, 1, 2}));
+  EXPECT_EQ(in.day_index.at("tue"), 1);
   // Lengths 1 … min(200, 128) + 1.
-  ASSERT_EQ(in.validStarts.size(), 130u);
+  ASSERT_EQ(in.valid_starts.size(), 130u);
   EXPECT_EQ(in.starts_within_day(1), SlotSet::below(5));
   EXPECT_EQ(in.starts_within_day(2), (SlotSet{0b01011, 0}));  // not the last period of a day
   EXPECT_EQ(in.starts_within_day(3), (SlotSet{0b00001, 0}));
   EXPECT_TRUE(in.starts_within_day(4).empty());
   EXPECT_TRUE(in.starts_within_day(200).empty());
-  EXPECT_EQ(in.requiredPeriods, 204);
+  EXPECT_EQ(in.required_periods, 204);
 }
 
 TEST(Compile, ResourcesAvailabilityAndGroups) {
@@ -134,18 +134,18 @@ TEST(Compile, ResourcesAvailabilityAndGroups) {
       {"id":"r","kind":"room"}],
     "events":[],
     "options":{"balanceGroups":["g1","g2"]}})");
-  EXPECT_EQ(in.resourceKind, (std::vector<Kind>{Kind::Teacher, Kind::Teacher, Kind::Teacher, Kind::Teacher,
-                                                Kind::Class, Kind::Room}));
+  EXPECT_EQ(in.resource_kind, (std::vector<Kind>{Kind::teacher, Kind::teacher, Kind::teacher, Kind::teacher,
+                                                 Kind::school_class, Kind::room}));
   EXPECT_EQ(in.available[0], (SlotSet{0b1100, 0}));
   EXPECT_EQ(in.available[1], SlotSet::below(4));
-  EXPECT_EQ(in.availableDays, (std::vector<int32_t>{1, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(in.available_days, (std::vector<int32_t>{1, 2, 2, 2, 2, 2}));
   // Groups by first appearance; g3 is not balanced; classes take no group.
-  EXPECT_EQ(in.groupNames, (std::vector<std::string>{"g2", "g1"}));
-  EXPECT_EQ(in.resourceGroup, (std::vector<int32_t>{0, 1, 0, -1, -1, -1}));
+  EXPECT_EQ(in.group_names, (std::vector<std::string>{"g2", "g1"}));
+  EXPECT_EQ(in.resource_group, (std::vector<int32_t>{0, 1, 0, -1, -1, -1}));
 
   const Instance all = instance_from(R"({"days":[],"events":[],
     "resources":[{"id":"t","kind":"teacher","group":"g3"}]})");
-  EXPECT_EQ(all.resourceGroup, (std::vector<int32_t>{0}));
+  EXPECT_EQ(all.resource_group, (std::vector<int32_t>{0}));
 }
 
 TEST(Compile, EventsOccurrencesAndSubjects) {
@@ -155,18 +155,18 @@ TEST(Compile, EventsOccurrencesAndSubjects) {
               {"id":"b","resources":["c"],"sessions":[1]},
               {"id":"m","subject":"math","resources":[],"sessions":[]},
               {"id":"x","subject":"e:b","resources":[],"sessions":[3]}]})");
-  EXPECT_EQ(std::vector<int32_t>(in.eventResources(0).begin(), in.eventResources(0).end()),
+  EXPECT_EQ(std::vector<int32_t>(in.event_resources(0).begin(), in.event_resources(0).end()),
             (std::vector<int32_t>{0, 1}));
-  EXPECT_TRUE(in.eventResources(2).empty());
-  EXPECT_EQ(in.eventSubject, (std::vector<int32_t>{0, 1, 0, 2}));  // "s:e:b" is not "e:b"
-  EXPECT_EQ(in.allowSameDay, (std::vector<uint8_t>{1, 0, 0, 0}));
-  EXPECT_EQ(in.occEvent, (std::vector<int32_t>{0, 0, 1, 3}));
-  EXPECT_EQ(in.occSession, (std::vector<int32_t>{0, 1, 0, 0}));
-  EXPECT_EQ(in.occLength, (std::vector<uint32_t>{2, 1, 1, 3}));
-  EXPECT_EQ(in.eventOccurrences(0).size(), 2u);
-  EXPECT_TRUE(in.eventOccurrences(2).empty());
-  EXPECT_EQ(*in.eventOccurrences(3).begin(), 3);
-  EXPECT_EQ(in.requiredPeriods, 7);
+  EXPECT_TRUE(in.event_resources(2).empty());
+  EXPECT_EQ(in.event_subject, (std::vector<int32_t>{0, 1, 0, 2}));  // "s:e:b" is not "e:b"
+  EXPECT_EQ(in.allow_same_day, (std::vector<uint8_t>{1, 0, 0, 0}));
+  EXPECT_EQ(in.occ_event, (std::vector<int32_t>{0, 0, 1, 3}));
+  EXPECT_EQ(in.occ_session, (std::vector<int32_t>{0, 1, 0, 0}));
+  EXPECT_EQ(in.occ_length, (std::vector<uint32_t>{2, 1, 1, 3}));
+  EXPECT_EQ(in.event_occurrences(0).size(), 2u);
+  EXPECT_TRUE(in.event_occurrences(2).empty());
+  EXPECT_EQ(*in.event_occurrences(3).begin(), 3);
+  EXPECT_EQ(in.required_periods, 7);
 }
 
 TEST(Compile, PlacementsFixedKeptAndDropped) {
@@ -182,26 +182,26 @@ TEST(Compile, PlacementsFixedKeptAndDropped) {
       {"eventId":"s","session":1,"day":"mon","period":2},
       {"eventId":"s","session":0,"day":"mon","period":3,"fixed":false}])";
   const Instance in = instance_from(lessons + "}");
-  EXPECT_EQ(in.fixedStart, (std::vector<int32_t>{-1, -1, 4, -1, -1, -1, -1}));
-  EXPECT_EQ(in.initialStart, (std::vector<int32_t>{-1, -1, -1, -1, -1, 2, 1}));
-  ASSERT_EQ(in.droppedFixed.size(), 3u);
-  EXPECT_EQ(in.droppedFixed[0].occurrence, 0);
-  EXPECT_EQ(in.droppedFixed[0].period, 6u);
-  EXPECT_EQ(in.droppedFixed[1].occurrence, 3);
-  EXPECT_EQ(in.droppedFixed[1].day, 1);
-  EXPECT_EQ(in.droppedFixed[2].period, 0u);
+  EXPECT_EQ(in.fixed_start, (std::vector<int32_t>{-1, -1, 4, -1, -1, -1, -1}));
+  EXPECT_EQ(in.initial_start, (std::vector<int32_t>{-1, -1, -1, -1, -1, 2, 1}));
+  ASSERT_EQ(in.dropped_fixed.size(), 3u);
+  EXPECT_EQ(in.dropped_fixed[0].occurrence, 0);
+  EXPECT_EQ(in.dropped_fixed[0].period, 6u);
+  EXPECT_EQ(in.dropped_fixed[1].occurrence, 3);
+  EXPECT_EQ(in.dropped_fixed[1].day, 1);
+  EXPECT_EQ(in.dropped_fixed[2].period, 0u);
   EXPECT_EQ(in.movable, (std::vector<uint8_t>{1, 1}));
 
   // With movableEvents = [] every placement counts as fixed.
   const Instance none = instance_from(lessons + R"(,"options":{"movableEvents":[]}})");
-  EXPECT_EQ(none.fixedStart, (std::vector<int32_t>{-1, -1, 4, -1, -1, 2, 1}));
-  EXPECT_EQ(none.initialStart, std::vector<int32_t>(7, -1));
-  EXPECT_EQ(none.droppedFixed.size(), 4u);  // the non-fixed double at period 6 now as well
+  EXPECT_EQ(none.fixed_start, (std::vector<int32_t>{-1, -1, 4, -1, -1, 2, 1}));
+  EXPECT_EQ(none.initial_start, std::vector<int32_t>(7, -1));
+  EXPECT_EQ(none.dropped_fixed.size(), 4u);  // the non-fixed double at period 6 now as well
   EXPECT_EQ(none.movable, (std::vector<uint8_t>{0, 0}));
 
-  const Instance onlyS = instance_from(lessons + R"(,"options":{"movableEvents":["s"]}})");
-  EXPECT_EQ(onlyS.movable, (std::vector<uint8_t>{0, 1}));
-  EXPECT_EQ(onlyS.initialStart[5], 2);
+  const Instance only_s = instance_from(lessons + R"(,"options":{"movableEvents":["s"]}})");
+  EXPECT_EQ(only_s.movable, (std::vector<uint8_t>{0, 1}));
+  EXPECT_EQ(only_s.initial_start[5], 2);
 }
 
 TEST(Compile, OptionsAndAdjacencyRules) {
@@ -213,18 +213,18 @@ TEST(Compile, OptionsAndAdjacencyRules) {
       {"kind":"prefer","first":["b","a"],"second":["c"],"ordered":false},
       {"kind":"avoid","first":["c"],"second":["c"],"ordered":true}]}})");
   EXPECT_EQ(in.lunch, std::optional<uint32_t>(4));
-  EXPECT_EQ(in.maxConsecutive, 3u);
-  EXPECT_EQ(in.weights[Term::sameDay], 9);
-  EXPECT_EQ(in.ruleCount, 3);
-  EXPECT_EQ(in.avoidRules, 0b101u);
-  EXPECT_EQ(in.preferRules, 0b010u);
-  EXPECT_EQ(in.unorderedRules, 0b010u);
-  EXPECT_EQ(in.firstRules, (std::vector<RuleSet>{0b011, 0b010, 0b100}));
-  EXPECT_EQ(in.secondRules, (std::vector<RuleSet>{0b000, 0b001, 0b110}));
+  EXPECT_EQ(in.max_consecutive, 3u);
+  EXPECT_EQ(in.weights[Term::same_day], 9);
+  EXPECT_EQ(in.rule_count, 3);
+  EXPECT_EQ(in.avoid_rules, 0b101u);
+  EXPECT_EQ(in.prefer_rules, 0b010u);
+  EXPECT_EQ(in.unordered_rules, 0b010u);
+  EXPECT_EQ(in.first_rules, (std::vector<RuleSet>{0b011, 0b010, 0b100}));
+  EXPECT_EQ(in.second_rules, (std::vector<RuleSet>{0b000, 0b001, 0b110}));
 
   const Instance plain = instance_from(R"({"days":[],"resources":[],"events":[]})");
   EXPECT_FALSE(plain.lunch.has_value());
-  EXPECT_EQ(plain.ruleCount, 0);
+  EXPECT_EQ(plain.rule_count, 0);
 }
 
 TEST(Compile, PullsAndTheLessonsTheyBlock) {
@@ -243,9 +243,9 @@ TEST(Compile, PullsAndTheLessonsTheyBlock) {
   ASSERT_EQ(in.pulls[0].sources.size(), 2u);
   EXPECT_EQ(in.pulls[0].sources[0].resource, 0);
   EXPECT_EQ(in.pulls[0].sources[0].allowed, (std::vector<uint8_t>{0, 1, 0, 0, 0}));
-  EXPECT_EQ(in.pullOfEvent, (std::vector<int32_t>{0, -1, -1, -1, 1}));
+  EXPECT_EQ(in.pull_of_event, (std::vector<int32_t>{0, -1, -1, -1, 1}));
   auto blocking = [&](int32_t e) {
-    return std::vector<int32_t>(in.blockingPulls(e).begin(), in.blockingPulls(e).end());
+    return std::vector<int32_t>(in.blocking_pulls(e).begin(), in.blocking_pulls(e).end());
   };
   // keep uses c1 (not allowed by source c1 of p) and c2 (not allowed by q).
   EXPECT_EQ(blocking(0), std::vector<int32_t>{});

@@ -16,7 +16,7 @@ using testing::slot;
 
 // One class, full on Monday: a, b, d in periods 1 to 3; b's teacher cannot
 // teach in period 1; a fixed lesson sits on Tuesday.
-const char* const fullDay = R"({
+const char* const full_day = R"({
   "days":[{"id":"mon","periods":3},{"id":"tue","periods":1}],
   "resources":[{"id":"c","kind":"class","unavailable":[{"day":"tue","period":1}]},
                {"id":"ta","kind":"teacher"},{"id":"tb","kind":"teacher","unavailable":[{"day":"mon","period":1}]},
@@ -39,7 +39,7 @@ struct EjectCase {
 };
 
 TEST(Eject, MoveWithEjection) {
-  const Instance in = instance_from(fullDay);
+  const Instance in = instance_from(full_day);
   const EjectCase cases[] = {
       // a to period 2 displaces b, whose only other period is taken by d.
       {"depth 0 cannot re-place b", "a", "mon", 2, 0, 300, false},
@@ -65,7 +65,7 @@ TEST(Eject, MoveWithEjection) {
 }
 
 TEST(Eject, DisplacedSessionsNeverDisplaceTheirDisplacer) {
-  const Instance in = instance_from(fullDay);
+  const Instance in = instance_from(full_day);
   InitialState init = initial_state(in, true);
   State& state = init.state;
   Search search(state, 1);

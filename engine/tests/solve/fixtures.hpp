@@ -27,12 +27,12 @@ inline Instance instance_from(std::string_view text) {
 
 // The occurrence of an event's session, by the event's id.
 inline int32_t occ(const Instance& in, const std::string& event, int32_t session = 0) {
-  return in.eventOccurrenceBegin[in.eventIndex.at(event)] + session;
+  return in.event_occurrence_begin[in.event_index.at(event)] + session;
 }
 
 // The slot of a day (by key) and period (from 1).
 inline int32_t slot(const Instance& in, const std::string& day, int32_t period) {
-  return in.dayStart[in.dayIndex.at(day)] + period - 1;
+  return in.day_start[in.day_index.at(day)] + period - 1;
 }
 
 }  // namespace tt::solve::testing

@@ -121,7 +121,7 @@ TEST(Moves, AppliedMovesPassThePlacementCheck) {
         for (const Ordered& m : c["moves"]) {
           const std::string id = m["eventId"];
           const uint64_t session = m["session"];
-          std::erase_if(placements, [&](const Placement& p) { return p.eventId == id && p.session == session; });
+          std::erase_if(placements, [&](const Placement& p) { return p.event_id == id && p.session == session; });
           placements.push_back({id, session, m["toDay"].get<std::string>(), m["toPeriod"].get<uint32_t>(), false});
         }
         EXPECT_TRUE(check(compiled.instance, problem, placements).violations.empty())
@@ -136,16 +136,15 @@ TEST(Moves, FailureForms) {
   struct Case {
     const char* name;
     std::string input;
-    std::string expectedPrefix;
+    std::string expected_prefix;
   };
-  std::string doubleBooked = timetable;
-  doubleBooked.replace(doubleBooked.find(R"("day":"tue","period":3)"), 22, R"("day":"mon","period":1)");
+  std::string double_booked = timetable;
+  double_booked.replace(double_booked.find(R"("day":"tue","period":3)"), 22, R"("day":"mon","period":1)");
   const Case cases[] = {
       {"unknown event", request("nope"), R"({"error":"存在しない出来事: nope","ok":false})"},
       {"session out of range", request("a", 1), R"({"error":"存在しない回: a の 1 番目","ok":false})"},
       {"not JSON", "{", R"({"error":"入力を読めません: )"},
-      {"placements breaking hard rules",
-       R"({"problem":)" + doubleBooked + R"(,"eventId":"a"})",
+      {"placements breaking hard rules", R"({"problem":)" + double_booked + R"(,"eventId":"a"})",
        R"({"error":"いまの配置が硬い決まりを満たしていません","ok":false,"violations":[{"day":"mon","eventId":"b",)"},
       {"fatal precheck",
        R"({"problem":{"days":[{"id":"mon","periods":2}],"resources":[{"id":"t","kind":"teacher"}],
@@ -158,7 +157,7 @@ TEST(Moves, FailureForms) {
   };
   for (const Case& c : cases) {
     const std::string out = moves_operation(c.input);
-    EXPECT_EQ(out.rfind(c.expectedPrefix, 0), 0u) << c.name << "\n" << out;
+    EXPECT_EQ(out.rfind(c.expected_prefix, 0), 0u) << c.name << "\n" << out;
   }
 }
 

@@ -119,12 +119,12 @@ std::string call_engine(const std::string& input) {
 TEST(PrecheckOperation, ReadingFaultsAndCompileMessages) {
   EXPECT_EQ(call_engine(R"({"days":[],"resources":[],"events":[]})"), R"({"issues":[],"ok":true})");
 
-  std::string sixDays = R"({"days":[)";
+  std::string six_days = R"({"days":[)";
   for (const char* day : {"mon", "tue", "wed", "thu", "fri", "sat"}) {
-    sixDays += std::string(day == std::string("mon") ? "" : ",") + R"({"id":")" + day + R"(","periods":22})";
+    six_days += std::string(day == std::string("mon") ? "" : ",") + R"({"id":")" + day + R"(","periods":22})";
   }
-  sixDays += R"(],"resources":[],"events":[]})";
-  EXPECT_EQ(call_engine(sixDays), R"({"errors":["コマの数が多すぎます: 132（上限 128）"],"ok":false})");
+  six_days += R"(],"resources":[],"events":[]})";
+  EXPECT_EQ(call_engine(six_days), R"({"errors":["コマの数が多すぎます: 132（上限 128）"],"ok":false})");
 
   struct Case {
     const char* input;

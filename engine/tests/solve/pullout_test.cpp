@@ -49,7 +49,7 @@ TEST(Pullout, FixedPulloutInAFreePeriodIsCoveredByRepair) {
 // Two classes over two days; two pull-out lessons (a double and two singles)
 // draw students out of English in both classes (pullA) or out of c2's music
 // (pullB). pullB can be held only while c2 has music, which it has once.
-const char* const twoPullouts = R"({
+const char* const two_pullouts = R"({
   "days":[{"id":"mon","periods":4},{"id":"tue","periods":4}],
   "resources":[{"id":"c1","kind":"class"},{"id":"c2","kind":"class"},
                {"id":"t1","kind":"teacher"},{"id":"t2","kind":"teacher"},{"id":"t3","kind":"teacher"},
@@ -69,17 +69,17 @@ TEST(Pullout, EveryPulloutIsCoveredOrReported) {
   for (int seed = 1; seed <= 6; ++seed) {
     for (int improve : {0, 3000}) {
       SCOPED_TRACE(std::to_string(seed) + " " + std::to_string(improve));
-      Ordered problem = json::parse(twoPullouts).value;
+      Ordered problem = json::parse(two_pullouts).value;
       problem["options"]["seed"] = seed;
       problem["options"]["improveSteps"] = improve;
       const Ordered r = solved(json::dump(problem));
       ASSERT_EQ(r["ok"], true);
       // The placement check reports every uncovered pull-out period.
       EXPECT_TRUE(r["violations"].empty()) << json::dump(r["violations"]);
-      int pulloutsPlaced = 0;
+      int pullouts_placed = 0;
       for (const Ordered& pl : r["placements"]) {
         const std::string id = pl["eventId"];
-        pulloutsPlaced += id.rfind("pull", 0) == 0 ? 1 : 0;
+        pullouts_placed += id.rfind("pull", 0) == 0 ? 1 : 0;
       }
       for (const Ordered& u : r["unplaced"]) {
         const std::string id = u["eventId"];
@@ -89,7 +89,7 @@ TEST(Pullout, EveryPulloutIsCoveredOrReported) {
       }
       // pullA both sessions and one of pullB fit; the second pullB needs a
       // second music lesson that c2 does not have.
-      EXPECT_EQ(pulloutsPlaced, 3);
+      EXPECT_EQ(pullouts_placed, 3);
       EXPECT_EQ(r["unplacedPeriods"], 1);
     }
   }

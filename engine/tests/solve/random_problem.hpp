@@ -26,12 +26,12 @@ inline json::Ordered slot_json(const char* day, int period) { return {{"day", da
 
 // At most 24 of the 30 periods of each class are taught, so problems are
 // usually, but not always, completely solvable.
-inline std::string random_problem(uint64_t seed, uint64_t improveSteps = 2000) {
+inline std::string random_problem(uint64_t seed, uint64_t improve_steps = 2000) {
   TestRandom rng(seed);
-  static const char* const dayIds[] = {"mon", "tue", "wed", "thu", "fri"};
+  static const char* const day_ids[] = {"mon", "tue", "wed", "thu", "fri"};
   json::Ordered p;
   p["days"] = json::Ordered::array();
-  for (const char* d : dayIds) p["days"].push_back({{"id", d}, {"periods", 6}});
+  for (const char* d : day_ids) p["days"].push_back({{"id", d}, {"periods", 6}});
   const int classes = 2 + static_cast<int>(rng.below(3));
   const int teachers = classes + 2;
   json::Ordered resources = json::Ordered::array();
@@ -71,7 +71,7 @@ inline std::string random_problem(uint64_t seed, uint64_t improveSteps = 2000) {
     }
   }
   p["events"] = events;
-  p["options"] = {{"seed", seed}, {"improveSteps", improveSteps}, {"lunchAfter", 4}};
+  p["options"] = {{"seed", seed}, {"improveSteps", improve_steps}, {"lunchAfter", 4}};
   p["options"]["adjacency"] = json::Ordered::array(
       {{{"kind", "avoid"}, {"first", {"e0_0"}}, {"second", {"e0_1"}}, {"ordered", false}},
        {{"kind", "prefer"}, {"first", {"e0_2"}}, {"second", {"e0_3"}}}});

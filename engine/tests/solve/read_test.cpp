@@ -10,29 +10,29 @@ namespace {
 
 using testing::problem_from;
 
-constexpr const char* kEmpty = R"({"days":[],"resources":[],"events":[]})";
+constexpr const char* empty_problem = R"({"days":[],"resources":[],"events":[]})";
 
 TEST(ReadProblem, EmptyListsMakeACompleteProblemWithEveryDefault) {
-  const Problem p = problem_from(kEmpty);
+  const Problem p = problem_from(empty_problem);
   const Options& o = p.options;
   EXPECT_EQ(o.seed, 1u);
-  EXPECT_EQ(o.constructSteps, 20000u);
-  EXPECT_EQ(o.improveSteps, 200000u);
-  EXPECT_EQ(o.historyLength, 0u);
-  EXPECT_TRUE(o.keepPlacements);
-  EXPECT_FALSE(o.movableEvents.has_value());
-  EXPECT_EQ(o.maxConsecutive, 4u);
-  EXPECT_FALSE(o.lunchAfter.has_value());
-  EXPECT_FALSE(o.balanceGroups.has_value());
+  EXPECT_EQ(o.construct_steps, 20000u);
+  EXPECT_EQ(o.improve_steps, 200000u);
+  EXPECT_EQ(o.history_length, 0u);
+  EXPECT_TRUE(o.keep_placements);
+  EXPECT_FALSE(o.movable_events.has_value());
+  EXPECT_EQ(o.max_consecutive, 4u);
+  EXPECT_FALSE(o.lunch_after.has_value());
+  EXPECT_FALSE(o.balance_groups.has_value());
   EXPECT_TRUE(o.adjacency.empty());
   EXPECT_TRUE(o.pullouts.empty());
   EXPECT_TRUE(p.placements.empty());
   const int64_t expected[] = {100000, 200, 300, 4, 30, 0, 2, 5, 50, 0, 200, 30};
-  for (size_t i = 0; i < termCount; ++i) EXPECT_EQ(o.weights.value[i], expected[i]) << terms[i].name;
+  for (size_t i = 0; i < term_count; ++i) EXPECT_EQ(o.weights.value[i], expected[i]) << terms[i].name;
 }
 
 TEST(ReadProblem, OptionsAndWeightsTakeOnlyWhatIsGiven) {
-  const Problem missing = problem_from(kEmpty);
+  const Problem missing = problem_from(empty_problem);
   const Problem empty = problem_from(R"({"days":[],"resources":[],"events":[],"options":{}})");
   EXPECT_EQ(empty.options.weights.value, missing.options.weights.value);
   EXPECT_EQ(empty.options.seed, missing.options.seed);
@@ -62,15 +62,15 @@ TEST(ReadProblem, MembersAndTheirDefaults) {
   ASSERT_EQ(p.resources[0].unavailable.size(), 1u);
   EXPECT_EQ(p.resources[0].unavailable[0].day, "xyz");
   EXPECT_FALSE(p.events[0].subject.has_value());
-  EXPECT_FALSE(p.events[0].allowSameDay);
+  EXPECT_FALSE(p.events[0].allow_same_day);
   EXPECT_EQ(p.events[0].resources.size(), 2u);  // repeats are resolved by compilation
   EXPECT_EQ(p.events[0].sessions, (std::vector<uint32_t>{0, 2}));
   EXPECT_FALSE(p.placements[0].fixed);
   EXPECT_EQ(p.placements[0].period, 4294967295u);
   EXPECT_EQ(p.options.seed, 18446744073709551615u);
-  EXPECT_FALSE(p.options.lunchAfter.has_value());
-  ASSERT_TRUE(p.options.movableEvents.has_value());
-  EXPECT_TRUE(p.options.movableEvents->empty());
+  EXPECT_FALSE(p.options.lunch_after.has_value());
+  ASSERT_TRUE(p.options.movable_events.has_value());
+  EXPECT_TRUE(p.options.movable_events->empty());
   EXPECT_TRUE(p.options.adjacency[0].ordered);
   EXPECT_EQ(p.options.pullouts[0].sources[0].resource, "c");
 }
@@ -78,7 +78,7 @@ TEST(ReadProblem, MembersAndTheirDefaults) {
 TEST(ReadMoveRequest, SessionAndDepthDefault) {
   const Read<MoveRequest> r = read_move_request(R"({"problem":{"days":[],"resources":[],"events":[]},"eventId":"e"})");
   ASSERT_TRUE(r.ok()) << r.fault;
-  EXPECT_EQ(r.value.eventId, "e");
+  EXPECT_EQ(r.value.event_id, "e");
   EXPECT_EQ(r.value.session, 0u);
   EXPECT_EQ(r.value.depth, 2u);
   const Read<MoveRequest> given =
@@ -162,7 +162,7 @@ TEST(ReadProblem, FaultsNameTheRuleAndThePlace) {
 }
 
 TEST(ReadProblem, TextFaultsComeFromTheJsonReader) {
-  const std::string texts[] = {"", "not json", "{\"days\":[]", std::string(kEmpty) + " x",
+  const std::string texts[] = {"", "not json", "{\"days\":[]", std::string(empty_problem) + " x",
                                R"({"days":[],"days":[],"resources":[],"events":[]})"};
   for (const std::string& text : texts) {
     const Read<Problem> r = read_problem(text);

@@ -60,7 +60,7 @@ std::map<std::string, int64_t> counts_of(const Ordered& answer) {
 
 const std::string teacher = R"({"id":"t","kind":"teacher"})";
 const std::string klass = R"({"id":"c","kind":"class"})";
-const std::string avoidAB = R"({"adjacency":[{"kind":"avoid","first":["A"],"second":["B"]}]})";
+const std::string avoid_ab = R"({"adjacency":[{"kind":"avoid","first":["A"],"second":["B"]}]})";
 
 TEST(Score, EachTermCountsWhatItShould) {
   struct Case {
@@ -68,30 +68,32 @@ TEST(Score, EachTermCountsWhatItShould) {
     std::string problem;
     std::map<std::string, int64_t> expected;  // the terms not listed count 0
   };
-  const std::string classLessons = klass + "," + teacher;
+  const std::string class_lessons = klass + "," + teacher;
   const std::string ab = R"({"id":"A","resources":["c"],"sessions":[1]},{"id":"B","resources":["c"],"sessions":[1,1]},
                             {"id":"C","resources":["c"],"sessions":[1]})";
-  const std::string fiveLessons =
+  const std::string five_lessons =
       R"({"id":"l1","resources":["t"],"sessions":[1]},{"id":"l2","resources":["t"],"sessions":[1]},
          {"id":"l3","resources":["t"],"sessions":[1]},{"id":"l4","resources":["t"],"sessions":[1]},
          {"id":"l5","resources":["t"],"sessions":[1]})";
   const std::string loads = R"({"id":"x","resources":["t"],"sessions":[3,3,2,2]},{"id":"w","resources":["t"],"sessions":[4,2,2,2]})";
   const Case cases[] = {
       {"a free first period is a class hole, not a teacher gap",
-       problem(days(1, 6), classLessons,
+       problem(days(1, 6), class_lessons,
                R"({"id":"a","resources":["t","c"],"sessions":[1]},{"id":"b","resources":["t","c"],"sessions":[1]})",
                {at("a", 0, "d0", 2), at("b", 0, "d0", 3)}),
        {{"classHole", 1}}},
       {"a free period between lessons is both",
-       problem(days(1, 6), classLessons,
+       problem(days(1, 6), class_lessons,
                R"({"id":"a","resources":["t","c"],"sessions":[1]},{"id":"b","resources":["t","c"],"sessions":[1]})",
                {at("a", 0, "d0", 1), at("b", 0, "d0", 4)}),
        {{"classHole", 2}, {"teacherGap", 2}}},
-      {"periods 1-5 in a row with maxConsecutive 4", problem(days(1, 6), teacher, fiveLessons,
+      {"periods 1-5 in a row with maxConsecutive 4",
+       problem(days(1, 6), teacher, five_lessons,
                {at("l1", 0, "d0", 1), at("l2", 0, "d0", 2), at("l3", 0, "d0", 3), at("l4", 0, "d0", 4),
                 at("l5", 0, "d0", 5)}),
        {{"teacherConsecutive", 1}}},
-      {"periods 1-4 and 6", problem(days(1, 6), teacher, fiveLessons,
+      {"periods 1-4 and 6",
+       problem(days(1, 6), teacher, five_lessons,
                {at("l1", 0, "d0", 1), at("l2", 0, "d0", 2), at("l3", 0, "d0", 3), at("l4", 0, "d0", 4),
                 at("l5", 0, "d0", 6)}),
        {{"teacherGap", 1}}},
@@ -102,32 +104,42 @@ TEST(Score, EachTermCountsWhatItShould) {
                {at("l1", 0, "d0", 1), at("l2", 0, "d0", 3), at("l3", 0, "d0", 4)}, R"({"maxConsecutive":3})"),
        {{"teacherConsecutive", 2}}},
       {"loads 3,3,2,2 are balanced",
-       problem(days(4, 6), teacher, loads, {at("x", 0, "d0", 2), at("x", 1, "d1", 2), at("x", 2, "d2", 2), at("x", 3, "d3", 2)}),
+       problem(days(4, 6), teacher, loads,
+               {at("x", 0, "d0", 2), at("x", 1, "d1", 2), at("x", 2, "d2", 2), at("x", 3, "d3", 2)}),
        {{"unplaced", 10}}},
       {"loads 4,2,2,2 are 2 above balance",
-       problem(days(4, 6), teacher, loads, {at("w", 0, "d0", 2), at("w", 1, "d1", 2), at("w", 2, "d2", 2), at("w", 3, "d3", 2)}),
+       problem(days(4, 6), teacher, loads,
+               {at("w", 0, "d0", 2), at("w", 1, "d1", 2), at("w", 2, "d2", 2), at("w", 3, "d3", 2)}),
        {{"teacherDayBalance", 2}, {"unplaced", 10}}},
       {"balance counts only the days a teacher is available",
        problem(days(5, 2), R"({"id":"t","kind":"teacher","unavailable":[{"day":"d3","period":1},{"day":"d3","period":2},
                                                                          {"day":"d4","period":1},{"day":"d4","period":2}]})",
-               R"({"id":"x","resources":["t"],"sessions":[2,2,2]})", {at("x", 0, "d0", 1), at("x", 1, "d1", 1), at("x", 2, "d2", 1)}),
+               R"({"id":"x","resources":["t"],"sessions":[2,2,2]})",
+               {at("x", 0, "d0", 1), at("x", 1, "d1", 1), at("x", 2, "d2", 1)}),
        {{"edgePeriod", 4}}},
-      {"first period on two days", problem(days(3, 6), klass, R"({"id":"e","resources":["c"],"sessions":[1,1]})",
-                                           {at("e", 0, "d0", 1), at("e", 1, "d1", 1)}),
+      {"first period on two days",
+       problem(days(3, 6), klass, R"({"id":"e","resources":["c"],"sessions":[1,1]})",
+               {at("e", 0, "d0", 1), at("e", 1, "d1", 1)}),
        {{"edgePeriod", 1}}},
       {"first period on three days; a double and a single ending the day",
-       problem(days(3, 6), klass, R"({"id":"e","resources":[],"sessions":[1,1,1]},{"id":"f","resources":[],"sessions":[2,1]})",
-               {at("e", 0, "d0", 1), at("e", 1, "d1", 1), at("e", 2, "d2", 1), at("f", 0, "d0", 5), at("f", 1, "d1", 6)}),
+       problem(
+           days(3, 6), klass,
+           R"({"id":"e","resources":[],"sessions":[1,1,1]},{"id":"f","resources":[],"sessions":[2,1]})",
+           {at("e", 0, "d0", 1), at("e", 1, "d1", 1), at("e", 2, "d2", 1), at("f", 0, "d0", 5), at("f", 1, "d1", 6)}),
        {{"edgePeriod", 2 + 1}}},
-      {"a double across lunch", problem(days(1, 6), teacher, R"({"id":"e","resources":["t"],"sessions":[2]})",
-                                        {at("e", 0, "d0", 4)}, R"({"lunchAfter":4})"),
+      {"a double across lunch",
+       problem(days(1, 6), teacher, R"({"id":"e","resources":["t"],"sessions":[2]})", {at("e", 0, "d0", 4)},
+               R"({"lunchAfter":4})"),
        {{"acrossLunch", 1}}},
-      {"a double before lunch", problem(days(1, 6), teacher, R"({"id":"e","resources":["t"],"sessions":[2]})",
-                                        {at("e", 0, "d0", 3)}, R"({"lunchAfter":4})"),
+      {"a double before lunch",
+       problem(days(1, 6), teacher, R"({"id":"e","resources":["t"],"sessions":[2]})", {at("e", 0, "d0", 3)},
+               R"({"lunchAfter":4})"),
        {}},
-      {"ordered avoid: A then B", problem(days(1, 4), klass, ab, {at("A", 0, "d0", 1), at("B", 0, "d0", 2)}, avoidAB),
+      {"ordered avoid: A then B",
+       problem(days(1, 4), klass, ab, {at("A", 0, "d0", 1), at("B", 0, "d0", 2)}, avoid_ab),
        {{"adjacentAvoid", 1}, {"unplaced", 2}, {"adjacentPrefer", 0}}},
-      {"ordered avoid: B then A", problem(days(1, 4), klass, ab, {at("B", 0, "d0", 1), at("A", 0, "d0", 2)}, avoidAB),
+      {"ordered avoid: B then A",
+       problem(days(1, 4), klass, ab, {at("B", 0, "d0", 1), at("A", 0, "d0", 2)}, avoid_ab),
        {{"unplaced", 2}, {"adjacentPrefer", 0}}},
       {"unordered avoid: B then A",
        problem(days(1, 4), klass, ab, {at("B", 0, "d0", 1), at("A", 0, "d0", 2)},
@@ -152,10 +164,12 @@ TEST(Score, EachTermCountsWhatItShould) {
                                 {"kind":"prefer","first":["A"],"second":["B"]}]})"),
        {{"adjacentAvoid", 1}, {"unplaced", 1}}},
       {"two sessions of one event and three of one subject on a day",
-       problem(days(1, 6), klass,
-               R"({"id":"e","resources":["c"],"sessions":[1,1]},{"id":"m1","subject":"math","resources":["c"],"sessions":[2]},
+       problem(
+           days(1, 6), klass,
+           R"({"id":"e","resources":["c"],"sessions":[1,1]},{"id":"m1","subject":"math","resources":["c"],"sessions":[2]},
                   {"id":"m2","subject":"math","resources":["c"],"sessions":[1,1]})",
-               {at("e", 0, "d0", 1), at("e", 1, "d0", 2), at("m1", 0, "d0", 3), at("m2", 0, "d0", 5), at("m2", 1, "d0", 6)}),
+           {at("e", 0, "d0", 1), at("e", 1, "d0", 2), at("m1", 0, "d0", 3), at("m2", 0, "d0", 5),
+            at("m2", 1, "d0", 6)}),
        {{"sameDay", 1 + 2}, {"edgePeriod", 0}}},
       {"allowSameDay on either side",
        problem(days(1, 6), klass,
@@ -165,9 +179,10 @@ TEST(Score, EachTermCountsWhatItShould) {
                {at("e", 0, "d0", 1), at("e", 1, "d0", 2), at("m1", 0, "d0", 3), at("m2", 0, "d0", 4)}),
        {}},
       {"colliding placements: the later occurrence holds the cell and each lesson is met once",
-       problem(days(1, 6), klass,
-               R"({"id":"m1","subject":"math","resources":["c"],"sessions":[3]},{"id":"m2","subject":"math","resources":["c"],"sessions":[1]})",
-               {at("m1", 0, "d0", 1), at("m2", 0, "d0", 2)}),
+       problem(
+           days(1, 6), klass,
+           R"({"id":"m1","subject":"math","resources":["c"],"sessions":[3]},{"id":"m2","subject":"math","resources":["c"],"sessions":[1]})",
+           {at("m1", 0, "d0", 1), at("m2", 0, "d0", 2)}),
        {{"sameDay", 1}}},
       {"placements that do not fit their day count as unplaced",
        problem(days(1, 6), klass, R"({"id":"e","resources":["c"],"sessions":[2,1,1]})",

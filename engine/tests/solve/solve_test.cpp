@@ -31,7 +31,7 @@ std::string sorted_text(const Ordered& value) { return json::dump(json::Sorted::
 
 TEST(Random, SeedingFollowsSplitMix64AndAvoidsTheZeroState) {
   EXPECT_EQ(Random(0).state(), 0xE220A8397B1DCDAFu);  // SplitMix64's first output for 0
-  EXPECT_EQ(Random(0 - 0x9E3779B97F4A7C15u).state(), Random::zeroReplacement);
+  EXPECT_EQ(Random(0 - 0x9E3779B97F4A7C15u).state(), Random::zero_replacement);
   Random a(7), b(7);
   for (int i = 0; i < 100; ++i) {
     const uint64_t n = 1 + i % 13;
@@ -236,20 +236,20 @@ TEST(Solve, RefusalsLeaveNoSearchBehind) {
 
 // The result passes the placement check and its score is what tt_solve_score
 // says of the problem with the result's placements.
-void expect_independently_sound(const std::string& problemText) {
-  const Ordered r = solved(problemText);
-  ASSERT_EQ(r["ok"], true) << problemText;
-  Ordered withResult = parsed(problemText);
-  withResult["placements"] = r["placements"];
-  const Problem problem = problem_from(json::dump(withResult));
+void expect_independently_sound(const std::string& problem_text) {
+  const Ordered r = solved(problem_text);
+  ASSERT_EQ(r["ok"], true) << problem_text;
+  Ordered with_result = parsed(problem_text);
+  with_result["placements"] = r["placements"];
+  const Problem problem = problem_from(json::dump(with_result));
   const Compiled compiled = compile(problem);
   ASSERT_TRUE(compiled.ok());
   const std::vector<Placement>& placements = problem.placements;
   const CheckResult checked = check(compiled.instance, problem, placements);
   EXPECT_TRUE(checked.violations.empty()) << json::dump(r["placements"]);
-  EXPECT_EQ(checked.unplacedPeriods, r["unplacedPeriods"].get<int64_t>());
+  EXPECT_EQ(checked.unplaced_periods, r["unplacedPeriods"].get<int64_t>());
 
-  const Ordered score = parsed(score_operation(json::dump(withResult)));
+  const Ordered score = parsed(score_operation(json::dump(with_result)));
   EXPECT_EQ(sorted_text(score["score"]), sorted_text(r["score"]));
   EXPECT_EQ(score["unplacedPeriods"], r["unplacedPeriods"]);
   EXPECT_EQ(r["placements"].size() + r["unplaced"].size(),

@@ -35,7 +35,7 @@ struct Shape {
   uint64_t seed;
   bool pullouts;
   bool lunch;
-  bool hugeWeights;  // products and sums that leave the i64 range
+  bool huge_weights;  // products and sums that leave the i64 range
 };
 
 std::string id(const char* prefix, int i) {
@@ -73,8 +73,8 @@ Problem random_problem(const Shape& shape) {
     problem.events.push_back(event);
   }
   Options& options = problem.options;
-  options.maxConsecutive = 3;
-  if (shape.lunch) options.lunchAfter = 4;
+  options.max_consecutive = 3;
+  if (shape.lunch) options.lunch_after = 4;
   for (int i = 0; i < 6; ++i) {
     AdjacencyRule rule{rng.chance(50) ? "avoid" : "prefer", {}, {}, rng.chance(60)};
     for (int k = 0; k < 3; ++k) rule.first.push_back(id("e", rng.below(30)));
@@ -95,9 +95,10 @@ Problem random_problem(const Shape& shape) {
     }
     options.pullouts = {first, second};
   }
-  for (size_t i = 0; i < termCount; ++i) {
-    options.weights.value[i] = shape.hugeWeights ? std::numeric_limits<int64_t>::max() / 3 - 977 * static_cast<int64_t>(i)
-                                                 : 3 + 7 * static_cast<int64_t>(i);
+  for (size_t i = 0; i < term_count; ++i) {
+    options.weights.value[i] = shape.huge_weights
+                                   ? std::numeric_limits<int64_t>::max() / 3 - 977 * static_cast<int64_t>(i)
+                                   : 3 + 7 * static_cast<int64_t>(i);
   }
   for (const Event& event : problem.events) {
     for (size_t k = 0; k < event.sessions.size(); ++k) {
@@ -113,8 +114,8 @@ Problem random_problem(const Shape& shape) {
 int64_t pullout_violations_of(const Instance& in, std::span<const int32_t> starts) {
   const auto covers = [&](const PullSource& source, int32_t c) {
     for (int32_t o = 0; o < in.occurrence_count(); ++o) {
-      const int32_t e = in.occEvent[o];
-      if (starts[o] >= 0 && starts[o] <= c && c < starts[o] + static_cast<int32_t>(in.occLength[o]) &&
+      const int32_t e = in.occ_event[o];
+      if (starts[o] >= 0 && starts[o] <= c && c < starts[o] + static_cast<int32_t>(in.occ_length[o]) &&
           in.uses(e, source.resource)) {
         return source.allowed[e] != 0;
       }
@@ -123,8 +124,8 @@ int64_t pullout_violations_of(const Instance& in, std::span<const int32_t> start
   };
   int64_t violations = 0;
   for (const Pull& pull : in.pulls) {
-    for (int32_t o : in.eventOccurrences(pull.event)) {
-      for (int32_t c = starts[o]; starts[o] >= 0 && c < starts[o] + static_cast<int32_t>(in.occLength[o]); ++c) {
+    for (int32_t o : in.event_occurrences(pull.event)) {
+      for (int32_t c = starts[o]; starts[o] >= 0 && c < starts[o] + static_cast<int32_t>(in.occ_length[o]); ++c) {
         for (const PullSource& source : pull.sources) violations += covers(source, c) ? 0 : 1;
       }
     }
@@ -134,24 +135,25 @@ int64_t pullout_violations_of(const Instance& in, std::span<const int32_t> start
 
 int64_t cost_from_scratch(const Instance& in, const State& state, const Tally& tally) {
   const int64_t total = report(in, tally).total;
-  return wrapping_add(total, wrapping_mul(State::pulloutPenalty, pullout_violations_of(in, state.snapshot())));
+  return wrapping_add(total, wrapping_mul(State::pullout_penalty, pullout_violations_of(in, state.snapshot())));
 }
 
 // Cells, free sets, group loads and unplaced periods agree with the starts.
 void expect_invariants(const Instance& in, const State& state, const Tally& tally) {
   for (int32_t r = 0; r < in.resource_count(); ++r) {
     SlotSet occupied;
-    for (int32_t s = 0; s < in.slotCount; ++s) {
+    for (int32_t s = 0; s < in.slot_count; ++s) {
       const int32_t o = state.occupant(r, s);
       if (o < 0) continue;
       occupied.set(s);
-      ASSERT_TRUE(state.placed(o) && state.start(o) <= s && s < state.start(o) + static_cast<int32_t>(in.occLength[o]));
+      ASSERT_TRUE(state.placed(o) && state.start(o) <= s &&
+                  s < state.start(o) + static_cast<int32_t>(in.occ_length[o]));
     }
-    ASSERT_EQ(state.free_slots(r), in.available[r].without(occupied)) << in.resourceIds[r];
+    ASSERT_EQ(state.free_slots(r), in.available[r].without(occupied)) << in.resource_ids[r];
   }
   for (int32_t o = 0; o < in.occurrence_count(); ++o) {
     if (!state.placed(o)) continue;
-    for (int32_t r : in.eventResources(in.occEvent[o])) ASSERT_EQ(state.occupant(r, state.start(o)), o);
+    for (int32_t r : in.event_resources(in.occ_event[o])) ASSERT_EQ(state.occupant(r, state.start(o)), o);
   }
   for (int32_t g = 0; g < in.group_count(); ++g) {
     for (int32_t d = 0; d < in.day_count(); ++d) ASSERT_EQ(state.group_day_load(g, d), tally.groups[g].loads[d]);
@@ -167,7 +169,7 @@ struct Saved {
 
 struct Counters {
   int placed = 0, removed = 0, ejected = 0, undone = 0, restored = 0;
-  std::array<bool, termCount> termSeen{};  // the term was non-zero after some step
+  std::array<bool, term_count> term_seen{};  // the term was non-zero after some step
 };
 
 class Trace {
@@ -202,7 +204,7 @@ class Trace {
       const Tally tally = score_all(in_, state_.snapshot());
       ASSERT_EQ(state_.cost(), cost_from_scratch(in_, state_, tally)) << "step " << step << ", kind " << kind;
       ASSERT_NO_FATAL_FAILURE(expect_invariants(in_, state_, tally)) << "step " << step;
-      for (size_t i = 0; i < termCount; ++i) counters.termSeen[i] |= tally.counts.value[i] != 0;
+      for (size_t i = 0; i < term_count; ++i) counters.term_seen[i] |= tally.counts.value[i] != 0;
     }
   }
 
@@ -286,7 +288,7 @@ TEST(StateProperty, IncrementalCostAndUndoAgreeWithRecomputation) {
       {0x5eed0003, true, false, true},
       {0x5eed0004, false, false, false},
   };
-  std::array<bool, termCount> termSeen{};
+  std::array<bool, term_count> term_seen{};
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(::testing::Message() << "seed " << shape.seed);
     const Compiled compiled = compile(random_problem(shape));
@@ -299,9 +301,9 @@ TEST(StateProperty, IncrementalCostAndUndoAgreeWithRecomputation) {
     EXPECT_GT(trace.counters.ejected, 500);
     EXPECT_GT(trace.counters.undone, 300);
     EXPECT_GT(trace.counters.restored, 50);
-    for (size_t i = 0; i < termCount; ++i) termSeen[i] |= trace.counters.termSeen[i];
+    for (size_t i = 0; i < term_count; ++i) term_seen[i] |= trace.counters.term_seen[i];
   }
-  for (size_t i = 0; i < termCount; ++i) EXPECT_TRUE(termSeen[i]) << terms[i].name << " never counted";
+  for (size_t i = 0; i < term_count; ++i) EXPECT_TRUE(term_seen[i]) << terms[i].name << " never counted";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using testing::slot;
 
 int32_t resource(const Instance& in, const std::string& id) {
   for (int32_t r = 0; r < in.resource_count(); ++r) {
-    if (in.resourceIds[r] == id) return r;
+    if (in.resource_ids[r] == id) return r;
   }
   return -1;
 }
@@ -45,7 +45,7 @@ TEST(State, PlaceAndRemoveKeepCellsFreeSetsAndLoadsInStep) {
   const int32_t o = occ(in, "long");
   state.place(o, slot(in, "tue", 2));
   for (int32_t r : {t, c}) {
-    for (int32_t s = 0; s < in.slotCount; ++s) {
+    for (int32_t s = 0; s < in.slot_count; ++s) {
       EXPECT_EQ(state.occupant(r, s), s >= 5 && s <= 7 ? o : -1) << r << " " << s;
     }
     EXPECT_EQ(state.free_slots(r), SlotSet::below(8).without(slots({5, 6, 7})));
@@ -53,12 +53,12 @@ TEST(State, PlaceAndRemoveKeepCellsFreeSetsAndLoadsInStep) {
   EXPECT_EQ(state.occupant(u, 5), -1);
   EXPECT_EQ(state.group_day_load(0, 1), 3);
   EXPECT_EQ(state.group_day_load(0, 0), 0);
-  EXPECT_EQ(state.unplaced_periods(), in.requiredPeriods - 3);
+  EXPECT_EQ(state.unplaced_periods(), in.required_periods - 3);
 
   state.remove(o);
   for (int32_t r : {t, c}) EXPECT_EQ(state.free_slots(r), SlotSet::below(8));
   EXPECT_EQ(state.group_day_load(0, 1), 0);
-  EXPECT_EQ(state.unplaced_periods(), in.requiredPeriods);
+  EXPECT_EQ(state.unplaced_periods(), in.required_periods);
   EXPECT_FALSE(state.placed(o));
 }
 
@@ -189,21 +189,21 @@ TEST(InitialState, FixedThenKeptPlacements) {
   EXPECT_FALSE(kept.state.placed(occ(in, "k1")));
   EXPECT_EQ(kept.state.start(occ(in, "k2", 0)), 2);
   EXPECT_FALSE(kept.state.placed(occ(in, "k2", 1)));
-  EXPECT_EQ(kept.droppedPlacements, 2u);
+  EXPECT_EQ(kept.dropped_placements, 2u);
   EXPECT_EQ(kept.state.mark(), 0u);
   // Only the placed fixed lesson takes cells out of the static sets.
   EXPECT_EQ(kept.state.static_free(resource(in, "t")), slots({0, 2}));
   EXPECT_EQ(kept.state.static_free(resource(in, "d")), slots({0, 1, 2}));
 
   const InitialState fresh = initial_state(in, false);
-  EXPECT_EQ(fresh.droppedPlacements, 0u);
+  EXPECT_EQ(fresh.dropped_placements, 0u);
   EXPECT_FALSE(fresh.state.placed(occ(in, "k2", 0)));
   EXPECT_TRUE(fresh.state.placed(occ(in, "f1")));
 }
 
 // A pull-out lesson "p" (teacher s) takes students of class c during c's
 // lesson "m", which they may miss, but never during "j".
-std::string pullout_problem(bool fixedPullout) {
+std::string pullout_problem(bool fixed_pullout) {
   return std::string(R"({
     "days":[{"id":"mon","periods":4}],
     "resources":[{"id":"s","kind":"teacher"},{"id":"t","kind":"teacher"},{"id":"v","kind":"teacher"},
@@ -213,7 +213,7 @@ std::string pullout_problem(bool fixedPullout) {
               {"id":"j","resources":["v","c"],"sessions":[1]}],
     "options":{"pullouts":[{"event":"p","sources":[{"resource":"c","allowed":["m"]}]}]},
     "placements":[{"eventId":"p","session":0,"day":"mon","period":1,"fixed":)") +
-         (fixedPullout ? "true" : "false") + R"(},
+         (fixed_pullout ? "true" : "false") + R"(},
                   {"eventId":"m","session":0,"day":"mon","period":1},
                   {"eventId":"m","session":1,"day":"mon","period":3}]})";
 }
@@ -221,7 +221,7 @@ std::string pullout_problem(bool fixedPullout) {
 TEST(StatePullout, KeptPulloutLessonsComeAfterTheLessonsCoveringThem) {
   const Instance in = instance_from(pullout_problem(false));
   const InitialState init = initial_state(in, true);
-  EXPECT_EQ(init.droppedPlacements, 0u);
+  EXPECT_EQ(init.dropped_placements, 0u);
   EXPECT_EQ(init.state.start(occ(in, "p")), 0);
   EXPECT_EQ(init.state.pullout_violations(), 0);
 }
@@ -234,8 +234,8 @@ TEST(StatePullout, CoverageAndPermittedCellsFollowTheCells) {
   EXPECT_FALSE(state.pull_covered(0, 0, 1));
   EXPECT_EQ(state.pull_ok_cells(p, false), slots({0, 2}));
   // j may not coincide with p: blocked where p sits, unless only fixed count.
-  EXPECT_EQ(state.pull_blocked_cells(in.eventIndex.at("j"), false), slots({0}));
-  EXPECT_TRUE(state.pull_blocked_cells(in.eventIndex.at("j"), true).empty());
+  EXPECT_EQ(state.pull_blocked_cells(in.event_index.at("j"), false), slots({0}));
+  EXPECT_TRUE(state.pull_blocked_cells(in.event_index.at("j"), true).empty());
   EXPECT_EQ(state.feasible_starts(j), slots({1, 3}));
   EXPECT_EQ(state.static_starts(j), slots({0, 1, 2, 3}));
   std::vector<int32_t> out;
@@ -249,7 +249,7 @@ TEST(StatePullout, CoverageAndPermittedCellsFollowTheCells) {
   EXPECT_EQ(state.pull_uncovered_at(0, 0, 1), 1);
   EXPECT_EQ(state.pull_uncovered_at(0, 0, 3), 2);
   EXPECT_EQ(state.pullout_violations(), 1);
-  EXPECT_EQ(state.cost(), report(in, score_all(in, state.snapshot())).total + State::pulloutPenalty);
+  EXPECT_EQ(state.cost(), report(in, score_all(in, state.snapshot())).total + State::pullout_penalty);
   state.drop_uncovered_pullouts();
   EXPECT_FALSE(state.placed(p));
   EXPECT_EQ(state.pullout_violations(), 0);

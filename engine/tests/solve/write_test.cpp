@@ -10,8 +10,8 @@ namespace {
 ScoreReport small_report(bool adjacency) {
   ScoreReport report;
   report.total = 600;
-  report.items[static_cast<size_t>(Term::sameDay)] = {3, 200, 600};
-  report.hasAdjacency = adjacency;
+  report.items[static_cast<size_t>(Term::same_day)] = {3, 200, 600};
+  report.has_adjacency = adjacency;
   report.groups.push_back({"国語", {2, 0}, 2});
   return report;
 }
@@ -27,9 +27,9 @@ TEST(Write, SolveResultKeepsTheListedOrder) {
                         std::nullopt, "m"});
   r.placements.push_back({"a", 0, "mon", 1, true});
   r.unplaced.push_back({"e", 1, 2, 0, "noPlace", {{"t:1", 3}}, "x"});
-  r.requiredPeriods = 3;
-  r.placedPeriods = 1;
-  r.unplacedPeriods = 2;
+  r.required_periods = 3;
+  r.placed_periods = 1;
+  r.unplaced_periods = 2;
   r.score = small_report(false);
   r.violations.push_back(overlap());
   r.stats = SolveStats{{1, 2, 3, 4}, {5, 6, 7, 8, -9, 10, 20}, 11};
@@ -63,10 +63,10 @@ TEST(Write, RefusedSolveResultHasErrorsAndNoScoreOrStats) {
 
 TEST(Write, ScorePrecheckAndMoveResultsAreSortedByName) {
   ScoreResult score;
-  score.placedPeriods = 1;
-  score.requiredPeriods = 2;
+  score.placed_periods = 1;
+  score.required_periods = 2;
   score.score = small_report(true);
-  score.unplacedPeriods = 1;
+  score.unplaced_periods = 1;
   score.violations.push_back(overlap());
   const std::string text = write_score_result(score);
   EXPECT_EQ(text.rfind(R"({"ok":true,"placedPeriods":1,"requiredPeriods":2,"score":{)", 0), 0u) << text;
@@ -85,7 +85,7 @@ TEST(Write, ScorePrecheckAndMoveResultsAreSortedByName) {
             R"("resourceId":"c:1"}],"ok":true})");
 
   MoveResult moves;
-  moves.eventId = "e";
+  moves.event_id = "e";
   moves.length = 1;
   moves.session = 0;
   Candidate free{{}, -5, "mon", {{"e", std::nullopt, std::nullopt, 0, "mon", 3}}, 3, "free", {}};

@@ -3,12 +3,8 @@
 
 import { createRootRoute, createRoute, redirect } from "@tanstack/react-router";
 import { Shell } from "./shell/Shell";
-import type { PendingRouteId } from "./shell/pendingPages";
 
 const RootRoute = createRootRoute({ component: Shell });
-
-/** A page that is not built yet: its frame, title and lead. */
-const pending = <Id extends PendingRouteId>(id: Id) => () => import("./shell/pendingPages").then((pages) => pages.pendingRoute(id));
 
 export const IndexRoute = createRoute({ getParentRoute: () => RootRoute, path: "/" })
   .lazy(() => import("./home/HomePage").then((page) => page.Route));
@@ -34,13 +30,13 @@ export const SetupCurriculumRoute = createRoute({ getParentRoute: () => SetupRou
 export const SetupAssignmentsRoute = createRoute({ getParentRoute: () => SetupRoute, path: "assignments" })
   .lazy(() => import("./setup/assignments/AssignmentsPage").then((page) => page.Route));
 export const SetupRulesRoute = createRoute({ getParentRoute: () => SetupRoute, path: "rules" })
-  .lazy(pending("/setup/rules"));
+  .lazy(() => import("./setup/rules/SubjectRulesPage").then((page) => page.Route));
 export const SetupFixedRoute = createRoute({ getParentRoute: () => SetupRoute, path: "fixed" })
-  .lazy(pending("/setup/fixed"));
+  .lazy(() => import("./setup/fixed/FixedSlotsPage").then((page) => page.Route));
 export const SetupAdjacencyRoute = createRoute({ getParentRoute: () => SetupRoute, path: "adjacency" })
-  .lazy(pending("/setup/adjacency"));
+  .lazy(() => import("./setup/adjacency/AdjacencyPage").then((page) => page.Route));
 export const SetupPulloutRoute = createRoute({ getParentRoute: () => SetupRoute, path: "pullout" })
-  .lazy(pending("/setup/pullout"));
+  .lazy(() => import("./setup/pullout/PulloutPage").then((page) => page.Route));
 
 const TimetableRoute = createRoute({ getParentRoute: () => RootRoute, path: "timetable" });
 export const TimetableIndexRoute = createRoute({
@@ -71,7 +67,7 @@ export const CurriculumIdRoute = createRoute({ getParentRoute: () => CurriculumR
   .lazy(() => import("./curriculum/EditorPage").then((page) => page.Route));
 
 export const StartCurriculumRoute = createRoute({ getParentRoute: () => RootRoute, path: "start/curriculum" })
-  .lazy(pending("/start/curriculum"));
+  .lazy(() => import("./start/StartCurriculumPage").then((page) => page.Route));
 
 /** The timetable page's one search parameter: `auto` true, "true" or 1 asks for a build at once. */
 export function timetableSearch(search: Record<string, unknown>): { auto?: true } {

@@ -24,8 +24,8 @@ export function resolveAdjacencyRules(store: Store): ResolvedAdjacencyRule[] {
     const first = groups.get(rule.firstGroupId);
     const second = groups.get(rule.secondGroupId);
     if (first === undefined || second === undefined) continue;
-    const firstSubjects = subjectsOf(store, first);
-    const secondSubjects = subjectsOf(store, second);
+    const firstSubjects = groupSubjects(store, first);
+    const secondSubjects = groupSubjects(store, second);
     if (firstSubjects.size === 0 || secondSubjects.size === 0) continue;
     resolved.push({
       ruleId: rule.id,
@@ -41,7 +41,7 @@ export function resolveAdjacencyRules(store: Store): ResolvedAdjacencyRule[] {
 }
 
 /** The store's subjects that the group lists by id or by category. */
-function subjectsOf(store: Store, group: SubjectGroup): Set<string> {
+export function groupSubjects(store: Store, group: SubjectGroup): Set<string> {
   const ids = listOf(group.subjectIds);
   const categories = listOf(group.categories);
   return new Set(

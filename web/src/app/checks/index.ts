@@ -6,7 +6,7 @@ export { pulloutCheck, pulloutHitIndex, type PulloutCheck, type PulloutHit, type
 export { pulloutSetupIssues, type PulloutSetupIssue, type PulloutSetupIssueKind } from "./pulloutSetup";
 export { pulloutCapacity, PULLOUT_SEARCH_LIMIT } from "./pulloutCapacity";
 export { isPullout, pulloutsOf, effectiveSources, allowedSubjects } from "./pullouts";
-export { resolveAdjacencyRules, adjacencyRuleText, MAX_ADJACENCY_RULES, type ResolvedAdjacencyRule } from "./adjacencyRules";
+export { resolveAdjacencyRules, adjacencyRuleText, groupSubjects, MAX_ADJACENCY_RULES, type ResolvedAdjacencyRule } from "./adjacencyRules";
 export { adjacencyCheck, adjacencyHitIndex, type AdjacencyCheck, type AdjacencyHit, type AdjacencyRuleCount } from "./adjacencyCheck";
 export { fixedPlacement, sessionText, featureCounts, type FixedPlacement, type FeatureCounts } from "./assignmentSummaries";
 export { indexRecords, type RecordIndex } from "./recordIndex";

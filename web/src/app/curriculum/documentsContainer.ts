@@ -1,10 +1,10 @@
-// The container of the curriculum documents: synchronous dispatch, listeners told only when
-// the state changed, and local storage behind it. The application's one container reads
-// the stored documents before anyone can dispatch to it, so no change can be made to a
-// list that the stored one would then replace.
+// The container of the curriculum documents, with local storage behind it. The
+// application's one container reads the stored documents before anyone can dispatch to
+// it, so no change can be made to a list that the stored one would then replace.
 
 import { localStorageOrNone } from "../persistence/persistence";
 import type { KeyValueStorage } from "../persistence/savedCopy";
+import { createContainer, type Container } from "../state/stateContainer";
 import {
   createCurriculumReducer,
   initialCurriculumState,
@@ -14,11 +14,7 @@ import {
 } from "./documentsReducer";
 import { readStoredDocuments, writeDocuments } from "./documentsStorage";
 
-export interface CurriculumContainer {
-  getState(): CurriculumState;
-  dispatch(action: CurriculumAction): void;
-  subscribe(listener: () => void): () => void;
-}
+export type CurriculumContainer = Container<CurriculumState, CurriculumAction>;
 
 export const curriculumReducer: CurriculumReducer = createCurriculumReducer({
   now: () => new Date().toISOString(),
@@ -26,21 +22,7 @@ export const curriculumReducer: CurriculumReducer = createCurriculumReducer({
 });
 
 export function createCurriculumContainer(reducer: CurriculumReducer = curriculumReducer): CurriculumContainer {
-  let state = initialCurriculumState;
-  const listeners = new Set<() => void>();
-  return {
-    getState: () => state,
-    dispatch(action) {
-      const next = reducer(state, action);
-      if (next === state) return;
-      state = next;
-      for (const listener of [...listeners]) listener();
-    },
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
-  };
+  return createContainer(reducer, initialCurriculumState);
 }
 
 /**

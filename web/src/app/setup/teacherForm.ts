@@ -1,7 +1,9 @@
 // The teachers screen's form: its entries, the record they make when adding or updating,
-// the choices of the limit of lessons in a row, and the subject line of the list.
+// the choices of the limit of lessons in a row, the subject line of the list, and what
+// deleting a teacher means.
 
-import { DEFAULT_MAX_CONSECUTIVE_LESSONS, newId, type Subject, type Teacher, type TimeSlot } from "../../model";
+import { DEFAULT_MAX_CONSECUTIVE_LESSONS, listOf, newId, type Store, type Subject, type Teacher, type TimeSlot } from "../../model";
+import type { ConfirmRequest } from "../commands";
 import { readWholeNumber } from "./countEntry";
 
 export interface TeacherForm {
@@ -101,4 +103,26 @@ export function teacherSubjectText(teacher: Teacher, subjects: ReadonlyMap<strin
   if (typed !== "") return typed;
   if (teacher.subjectIds.length === 0) return "担当教科なし";
   return teacher.subjectIds.map((id) => subjects.get(id)?.shortName ?? "不明").join(", ");
+}
+
+/**
+ * The question before deleting a teacher whom lessons name or while a timetable is
+ * placed (the deletion empties it, hand edits included), or null when nothing is lost.
+ * The lessons keep the teacher's id, so the question says to choose again.
+ */
+export function removeTeacherRequest(store: Pick<Store, "assignments" | "timetable">, teacher: Teacher): ConfirmRequest | null {
+  const lessons = listOf(store.assignments).filter((assignment) => assignment.teacherIds.includes(teacher.id)).length;
+  const hasTimetable = listOf(store.timetable).length > 0;
+  if (lessons === 0 && !hasTimetable) return null;
+  return {
+    title: `「${teacher.name}」を消しますか？`,
+    body: [
+      ...(lessons > 0
+        ? [`この教員が受け持つ授業割り当てが ${lessons} 件あります。消しても、それらは残りますが、教員は「不明」になります。授業割り当てで教員を選び直してください。`]
+        : []),
+      ...(hasTimetable ? ["組んである時間割は空になります。"] : []),
+    ],
+    confirmLabel: "消す",
+    danger: true,
+  };
 }

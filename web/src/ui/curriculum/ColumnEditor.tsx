@@ -1,6 +1,7 @@
 // The column editor: grades, their departments and the courses within, as the editor page
 // and the new-document page show it. The caller owns the columns and applies the edits.
 
+import { useRef } from "react";
 import { canRemoveColumns, columnGroups, highestGrade, newDepartmentName, type ColumnPatch } from "../../app/curriculum/columns";
 import type { GradeColumn } from "../../app/curriculum/types";
 
@@ -18,14 +19,23 @@ interface ColumnEditorProps {
 }
 
 export function ColumnEditor({ columns, edits, courseCounts }: ColumnEditorProps) {
+  const root = useRef<HTMLDivElement>(null);
+  /** The pressed button goes with its columns: the focus moves to the grade's first field, else to the start. */
+  const remove = (ids: readonly string[], grade: number) => {
+    edits.remove(ids);
+    requestAnimationFrame(() => {
+      const field = root.current?.querySelector<HTMLElement>(`[data-grade="${grade}"] input`);
+      (field ?? root.current?.querySelector<HTMLElement>("button"))?.focus();
+    });
+  };
   return (
-    <div className="column-editor">
+    <div className="column-editor" ref={root}>
       <button type="button" className="button button-small" onClick={() => edits.add({ grade: highestGrade(columns) + 1 })}>
         学年を追加
       </button>
       <div className="grade-groups">
         {columnGroups(columns).map(({ grade, departments }) => (
-          <section key={grade} className="grade-group" aria-label={`${grade}年`}>
+          <section key={grade} className="grade-group" aria-label={`${grade}年`} data-grade={grade}>
             <div className="grade-head">
               <h3>{grade}年</h3>
               <span className="muted">{departments.length}学科</span>
@@ -59,7 +69,7 @@ export function ColumnEditor({ columns, edits, courseCounts }: ColumnEditorProps
                     title="この学科を削除"
                     aria-label="この学科を削除"
                     disabled={!canRemoveColumns(columns, ids)}
-                    onClick={() => edits.remove(ids)}
+                    onClick={() => remove(ids, grade)}
                   >
                     ×
                   </button>
@@ -80,7 +90,7 @@ export function ColumnEditor({ columns, edits, courseCounts }: ColumnEditorProps
                           title="このコースを削除"
                           aria-label="このコースを削除"
                           disabled={!canRemoveColumns(columns, [column.id])}
-                          onClick={() => edits.remove([column.id])}
+                          onClick={() => remove([column.id], grade)}
                         >
                           ×
                         </button>

@@ -12,7 +12,7 @@ import { EmptyState, PageFrame } from "../shell/PageFrame";
 import { Loading } from "./Loading";
 import "./curriculum.css";
 
-function DocumentListPage() {
+export function DocumentListPage() {
   const { documents, hydrated } = useCurriculum();
   const newLink = (
     <Link to="/curriculum/new" className="button button-primary">

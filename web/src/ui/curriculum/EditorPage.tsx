@@ -19,7 +19,7 @@ const NOTE_CREDITS =
   "各セルをクリックして単位数・科目名などを直接編集できます。「Excelエクスポート」で文科省様式に近い形式でダウンロードできます。";
 const NOTE_HOURS = "各セルをクリックして授業時数を直接編集できます。「Excelエクスポート」で文科省様式に近い形式でダウンロードできます。";
 
-function EditorPage() {
+export function EditorPage() {
   const { id } = useParams({ from: "/curriculum/$id" });
   const { documents, hydrated } = useCurriculum();
   const document = documents.find((candidate) => candidate.id === id);

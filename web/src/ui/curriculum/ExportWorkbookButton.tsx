@@ -6,7 +6,7 @@ import { useCommands } from "../../app/commands";
 import { exportWorkbook } from "../../app/curriculum/exportWorkbook";
 import type { CurriculumDocument } from "../../app/curriculum/types";
 
-export const EXPORT_FAILED = "Excel のファイルを作れませんでした。もう一度お試しください。";
+const EXPORT_FAILED = "Excel のファイルを作れませんでした。もう一度お試しください。";
 
 export function ExportWorkbookButton({ document }: { document: CurriculumDocument }) {
   const { notify } = useCommands();

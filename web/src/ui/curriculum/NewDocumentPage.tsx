@@ -13,7 +13,7 @@ import "./curriculum.css";
 
 const newUuid = () => crypto.randomUUID();
 
-function NewDocumentPage() {
+export function NewDocumentPage() {
   const dispatch = useCurriculumDispatch();
   const navigate = useNavigate();
   const nameId = useId();

@@ -163,5 +163,6 @@ describe("hints from the engine module", () => {
       expect(moved.timetable).toHaveLength(solved.timetable.length);
       expect(moved.timetable.some((cell) => cell.assignmentId === lesson.id && slotKey(cell.slot) === slotKey(choice))).toBe(true);
     }
-  });
+    // Solving the sample school takes a second on an idle machine; a busy one needs longer.
+  }, 60_000);
 });

@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { defaultSettings } from "../../../src/model";
 import { TeachersPage } from "../../../src/ui/setup/teachers/TeachersPage";
-import { cells, gradeClass, slot, subject, teacher } from "../../helpers/storeFixtures";
+import { assignment, cells, gradeClass, slot, subject, teacher } from "../../helpers/storeFixtures";
 import { renderSetupPage } from "./renderSetupPage";
 
 const open = (state = {}) => renderSetupPage("/setup/teachers", TeachersPage, state);
@@ -92,12 +92,11 @@ describe("teachers", () => {
     expect(form().queryByRole("button", { name: "キャンセル" })).toBeNull();
   });
 
-  it("shows each teacher's subject line and deletes at once, leaving edit mode", async () => {
+  it("shows each teacher's subject line and deletes a teacher nothing uses at once, leaving edit mode", async () => {
     const subjects = [{ ...subject("s1", "数学I"), shortName: "数I" }];
     const { store } = await open({
       subjects,
       teachers: [{ ...teacher("t1", "山田"), subjectIds: ["s1", "gone"] }, teacher("t2", "佐藤")],
-      timetable: cells("a1", "mon-1"),
     });
     expect(list().getAllByRole("listitem").map((row) => row.querySelector(".setup-row-detail")?.textContent)).toEqual([
       "数I, 不明",
@@ -105,10 +104,29 @@ describe("teachers", () => {
     ]);
     fireEvent.click(row("山田"));
     fireEvent.click(list().getByRole("button", { name: "山田を削除" }));
-    expect(store().teachers.map((entry) => entry.id)).toEqual(["t2"]);
-    expect(store().timetable).toEqual([]);
+    await waitFor(() => expect(store().teachers.map((entry) => entry.id)).toEqual(["t2"]));
+    expect(screen.queryByRole("alertdialog")).toBeNull();
     expect(screen.getByRole("heading", { name: "教員を追加" })).toBeTruthy();
     expect(document.activeElement).toBe(list().getByRole("button", { name: "佐藤を削除" }));
+  });
+
+  it("asks before deleting a teacher whom lessons name or while a timetable is placed", async () => {
+    const lesson = assignment("a1", { teacherIds: ["t1"] });
+    const { store } = await open({ teachers: [teacher("t1", "山田"), teacher("t2", "佐藤")], assignments: [lesson], timetable: cells("a1", "mon-1") });
+    fireEvent.click(list().getByRole("button", { name: "山田を削除" }));
+    const question = await screen.findByRole("alertdialog", { name: "「山田」を消しますか？" });
+    expect(question.textContent).toContain("この教員が受け持つ授業割り当てが 1 件あります。");
+    expect(question.textContent).toContain("組んである時間割は空になります。");
+    fireEvent.click(within(question).getByRole("button", { name: "やめる" }));
+    await waitFor(() => expect(screen.queryByRole("alertdialog")).toBeNull());
+    expect(store().teachers).toHaveLength(2);
+    expect(store().timetable).toHaveLength(1);
+
+    fireEvent.click(list().getByRole("button", { name: "山田を削除" }));
+    fireEvent.click(within(await screen.findByRole("alertdialog")).getByRole("button", { name: "消す" }));
+    await waitFor(() => expect(store().teachers.map((entry) => entry.id)).toEqual(["t2"]));
+    expect(store().timetable).toEqual([]);
+    expect(store().assignments[0]?.teacherIds).toEqual(["t1"]);
   });
 
   it("adds the new names of a pasted list, marking those already registered", async () => {

@@ -89,6 +89,8 @@ export function AssignmentEditor({ assignment, classId, onClose, onRemove }: Ass
           {(control) => (
             <select {...control} value={form.subjectId} onChange={(event) => change({ subjectId: event.target.value })}>
               <option value="">選択してください</option>
+              {/* A deleted subject stays chosen, named as the lesson list names it. */}
+              {form.subjectId !== "" && !index.subjects.has(form.subjectId) && <option value={form.subjectId}>教科未設定</option>}
               {state.subjects.map((subject) => (
                 <option key={subject.id} value={subject.id}>
                   {subject.category} / {subject.name}
@@ -115,6 +117,7 @@ export function AssignmentEditor({ assignment, classId, onClose, onRemove }: Ass
           {(control) => (
             <select {...control} value={mainRoom} onChange={(event) => change({ roomIds: chooseMainRoom(form.roomIds, event.target.value) })}>
               <option value="">教室なし（教室を押さえない）</option>
+              {mainRoom !== "" && !index.rooms.has(mainRoom) && <option value={mainRoom}>教室未設定</option>}
               {state.rooms.map((room) => (
                 <option key={room.id} value={room.id}>
                   {room.name}
@@ -163,7 +166,7 @@ export function AssignmentEditor({ assignment, classId, onClose, onRemove }: Ass
             labelledBy={`${ids}-fixed`}
           />
           {form.fixedSlots.length > 0 && (
-            <ul className="setup-chips" aria-labelledby={`${ids}-fixed`}>
+            <ul className="setup-chips fixed-chips" aria-labelledby={`${ids}-fixed`}>
               {form.fixedSlots.map((slot) => (
                 <li key={`${slot.day}-${slot.period}`} className="setup-chip">
                   {dayLabel(slot.day)}

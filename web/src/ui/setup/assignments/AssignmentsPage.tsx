@@ -26,6 +26,7 @@ const TABS: readonly { key: TabKey; label: string }[] = [
 ];
 
 export function AssignmentsPage() {
+  // Marked once, when the page first renders; the class tab measures when its list is shown.
   useState(() => startTiming(RENDER_TIMING));
   const { subjects, classes } = useAppState();
   const [tab, setTab] = useState<TabKey>("class");

@@ -44,7 +44,10 @@ export function TeacherChoice({ label, teachers, chosen, onChange }: TeacherChoi
         }
       }}
       onBlur={(event) => {
-        if (open && !container.current?.contains(event.relatedTarget as Node | null)) setOpen(false);
+        // A press on the panel's own text moves the focus nowhere: only the focus moving
+        // to another control closes it (a press outside is caught above).
+        const to = event.relatedTarget as Node | null;
+        if (open && to !== null && !container.current?.contains(to)) setOpen(false);
       }}
     >
       <button

@@ -1,5 +1,6 @@
 // The registered teachers: pressing a row loads it into the form; "削除" removes the
-// teacher at once (lesson assignments that name the teacher keep the id).
+// teacher, asking first when lessons name the teacher or a timetable is placed (lesson
+// assignments that name the teacher keep the id).
 
 import { useMemo } from "react";
 import { teacherSubjectText } from "../../../app/setup/teacherForm";
@@ -11,7 +12,8 @@ import { useListFocus } from "../useListFocus";
 interface TeacherListProps {
   editingId: string | undefined;
   onEdit(teacher: Teacher): void;
-  onDelete(teacher: Teacher): void;
+  /** Deletes the teacher unless the question is declined; `removing` runs just before. */
+  onDelete(teacher: Teacher, removing: () => void): void;
 }
 
 export function TeacherList({ editingId, onEdit, onDelete }: TeacherListProps) {
@@ -53,10 +55,7 @@ export function TeacherList({ editingId, onEdit, onDelete }: TeacherListProps) {
             type="button"
             className="button button-small"
             aria-label={`${teacher.name}を削除`}
-            onClick={() => {
-              listFocus.afterRemoving(teachers, at);
-              onDelete(teacher);
-            }}
+            onClick={() => onDelete(teacher, () => listFocus.afterRemoving(teachers, at))}
           >
             削除
           </button>

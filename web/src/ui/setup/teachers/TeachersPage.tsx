@@ -3,7 +3,8 @@
 
 import { createLazyRoute } from "@tanstack/react-router";
 import { useRef, useState } from "react";
-import { EMPTY_TEACHER_FORM, teacherFormOf } from "../../../app/setup/teacherForm";
+import { useCommands } from "../../../app/commands";
+import { EMPTY_TEACHER_FORM, removeTeacherRequest, teacherFormOf } from "../../../app/setup/teacherForm";
 import { useAppDispatch, useAppState } from "../../../app/state/AppStateProvider";
 import type { Teacher } from "../../../model";
 import { SetupStepBar } from "../../progress/SetupStepBar";
@@ -14,8 +15,10 @@ import { TeacherList } from "./TeacherList";
 import "../setup.css";
 
 export function TeachersPage() {
-  const { teachers } = useAppState();
+  const state = useAppState();
+  const { teachers } = state;
   const dispatch = useAppDispatch();
+  const { confirm } = useCommands();
   const [form, setForm] = useState(EMPTY_TEACHER_FORM);
   const [editingId, setEditingId] = useState<string>();
   const nameField = useRef<HTMLInputElement>(null);
@@ -59,8 +62,11 @@ export function TeachersPage() {
             setEditingId(teacher.id);
             nameField.current?.focus();
           }}
-          onDelete={(teacher) => {
+          onDelete={async (teacher, removing) => {
+            const request = removeTeacherRequest(state, teacher);
+            if (request !== null && !(await confirm(request))) return;
             if (teacher.id === editing?.id) clear();
+            removing();
             setTeachers(teachers.filter((entry) => entry.id !== teacher.id));
           }}
         />

@@ -3,8 +3,10 @@
 
 import { useEffect, useId, useRef, useState } from "react";
 import { BUILDING_TICK_MS, buildingMessage, elapsedText } from "../../../app/timetable/buildOverlay";
+import type { Building } from "./useTimetableBuild";
 
-export function BuildingOverlay({ startedAt, onCancel }: { startedAt: number; onCancel: () => void }) {
+export function BuildingOverlay({ building, onCancel }: { building: Building; onCancel: () => void }) {
+  const { startedAt, progress } = building;
   const [now, setNow] = useState(() => performance.now());
   const cancelButton = useRef<HTMLButtonElement>(null);
   const titleId = useId();
@@ -38,12 +40,15 @@ export function BuildingOverlay({ startedAt, onCancel }: { startedAt: number; on
       >
         <p className="building-wait">少しお待ちください</p>
         <h2 id={titleId} className="modal-title">
-          時間割を組んでいます
+          {progress?.title ?? "時間割を組んでいます"}
         </h2>
         <div className="building-progress" aria-hidden="true" />
-        <p aria-live="polite">{buildingMessage(elapsed)}</p>
+        <p aria-live="polite">
+          {progress?.line}
+          {buildingMessage(elapsed)}
+        </p>
         <p className="building-elapsed">{elapsedText(elapsed)}</p>
-        <p className="note">やめると、いまの時間割はそのまま残ります。</p>
+        <p className="note">{progress?.note ?? "やめると、いまの時間割はそのまま残ります。"}</p>
         <div className="modal-buttons">
           <button ref={cancelButton} type="button" className="button" onClick={onCancel}>
             やめる

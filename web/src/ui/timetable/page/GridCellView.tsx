@@ -19,7 +19,9 @@ export interface GridCellViewProps {
   readonly onKey: (event: KeyboardEvent<HTMLButtonElement>, cellKey: string) => void;
 }
 
-export const GridCellView = memo(function GridCellView({ cell, cellKey, selected, tabStop, hint, compact, onPress, onKey }: GridCellViewProps) {
+export const GridCellView = memo(GridCellBody, sameView);
+
+function GridCellBody({ cell, cellKey, selected, tabStop, hint, compact, onPress, onKey }: GridCellViewProps) {
   const { marks } = cell;
   const hintName = hint === undefined ? "" : `（${hint.text}${hint.cost === undefined ? "" : `、点数 ${hint.cost}`}）`;
   const classes = [
@@ -62,7 +64,52 @@ export const GridCellView = memo(function GridCellView({ cell, cellKey, selected
       </button>
     </td>
   );
-});
+}
+
+/**
+ * Every change of the timetable makes a new grid model; a period whose values did not
+ * change keeps its drawing, so an edit redraws only the periods it touched.
+ */
+function sameView(before: GridCellViewProps, after: GridCellViewProps): boolean {
+  return (
+    before.cellKey === after.cellKey &&
+    before.selected === after.selected &&
+    before.tabStop === after.tabStop &&
+    before.hint === after.hint &&
+    before.compact === after.compact &&
+    before.onPress === after.onPress &&
+    before.onKey === after.onKey &&
+    sameCell(before.cell, after.cell)
+  );
+}
+
+function sameCell(before: GridCell, after: GridCell): boolean {
+  if (before === after) return true;
+  const { marks: a } = before;
+  const { marks: b } = after;
+  return (
+    before.name === after.name &&
+    before.tooltip === after.tooltip &&
+    a.differs === b.differs &&
+    a.avoid === b.avoid &&
+    a.prefer === b.prefer &&
+    a.pullout === b.pullout &&
+    before.chips.length === after.chips.length &&
+    before.chips.every((chip, at) => sameChip(chip, after.chips[at]!))
+  );
+}
+
+function sameChip(before: GridChip, after: GridChip): boolean {
+  return (
+    before.shortName === after.shortName &&
+    before.rooms === after.rooms &&
+    before.fixed === after.fixed &&
+    before.others === after.others &&
+    before.conflicting === after.conflicting &&
+    before.tooltip === after.tooltip &&
+    before.lessonIds.join("|") === after.lessonIds.join("|")
+  );
+}
 
 function Chip({ chip, compact }: { chip: GridChip; compact: boolean }) {
   return (

@@ -12,26 +12,8 @@ export function ResultDetails({ result, canUndo, onUndo }: { result: LastResult;
       <p className="note">
         組んだ結果は、採る前に別の検査（重なりが無い・週コマ数が合う・固定が動いていない・続きコマが続いている・同時に動かす授業が同じコマにある）を通してあります。
       </p>
-      {report.precheck.length > 0 && (
-        <>
-          <h3>組む前の検査で分かったこと</h3>
-          <ul>
-            {report.precheck.map((text, at) => (
-              <li key={at}>{text}</li>
-            ))}
-          </ul>
-        </>
-      )}
-      {report.notes.length > 0 && (
-        <>
-          <h3>組むときに読み替えたもの・外したもの</h3>
-          <ul>
-            {report.notes.map((text, at) => (
-              <li key={at}>{text}</li>
-            ))}
-          </ul>
-        </>
-      )}
+      <Findings title="組む前の検査で分かったこと" texts={report.precheck} />
+      <Findings title="組むときに読み替えたもの・外したもの" texts={report.notes} />
       <p>点数（小さいほどよい）: {report.scoreTotal}</p>
       {report.score.length === 0 ? (
         <p>減点はありません。</p>
@@ -62,5 +44,19 @@ export function ResultDetails({ result, canUndo, onUndo }: { result: LastResult;
         </button>
       )}
     </details>
+  );
+}
+
+function Findings({ title, texts }: { title: string; texts: readonly string[] }) {
+  if (texts.length === 0) return null;
+  return (
+    <>
+      <h3>{title}</h3>
+      <ul>
+        {texts.map((text, at) => (
+          <li key={at}>{text}</li>
+        ))}
+      </ul>
+    </>
   );
 }

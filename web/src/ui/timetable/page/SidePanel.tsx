@@ -10,6 +10,7 @@ import type { RoomEdits } from "../../../app/rooms";
 import type { AppState } from "../../../app/state/appState";
 import { RoomEditor } from "../rooms/RoomEditor";
 import { RoomUndoBar } from "../rooms/RoomUndoBar";
+import "../views.css";
 import { MoveHintsPanel } from "./MoveHintsPanel";
 import type { HintMark } from "../../../app/timetable/moves/moveMarks";
 import type { HintsState } from "./useMoveHints";
@@ -34,7 +35,7 @@ export interface SidePanelProps {
 export function SidePanel(props: SidePanelProps) {
   const { state, model, selection, conflictCount, onNextConflict } = props;
   return (
-    <aside className="timetable-view grid-side-panel" aria-labelledby="side-panel-heading">
+    <aside className="grid-side-panel" aria-labelledby="side-panel-heading">
       <h2 id="side-panel-heading">コマの入れ替え</h2>
       {selection === null ? (
         <>
@@ -90,7 +91,7 @@ function ChosenPeriod({ state, model, selection, chosen, roomEdits, hints, onClo
                 <button type="button" className="button button-small" onClick={() => onToggleFix(lesson.id)}>
                   {shown.fixed ? "このコマの固定を外す" : "このコマを固定する"}
                 </button>
-                <details>
+                <details className="timetable-view side-panel-rooms">
                   <summary>教室を変える</summary>
                   <RoomEditor assignment={lesson} apply={roomEdits.apply} />
                 </details>
@@ -99,7 +100,9 @@ function ChosenPeriod({ state, model, selection, chosen, roomEdits, hints, onClo
           })}
         </ul>
       )}
-      <RoomUndoBar edits={roomEdits} />
+      <div className="timetable-view side-panel-rooms">
+        <RoomUndoBar edits={roomEdits} />
+      </div>
       {(cell.conflictTexts.length > 0 || cell.pulloutHits.length > 0 || cell.adjacencyHits.length > 0) && (
         <ul className="side-panel-checks">
           {cell.conflictTexts.map((text) => (

@@ -39,7 +39,7 @@ const COMPACT_PAST = 8;
 
 export function TimetableGrid(props: TimetableGridProps) {
   const { model, classes, gradeFilter, onGradeFilter, week, selectedKey, hints, previewing, hasTimetable, focusRequest, onPress } = props;
-  const shown = shownClasses(classes, gradeFilter);
+  const shown = useMemo(() => shownClasses(classes, gradeFilter), [classes, gradeFilter]);
   const grades = gradesOf(classes);
   const byGrade = useMemo(() => conflictsByGrade(model.index, model.marked), [model]);
   const table = useRef<HTMLTableElement>(null);
@@ -57,8 +57,10 @@ export function TimetableGrid(props: TimetableGridProps) {
   const tabStop = active !== null && isShown(active, layout) ? active : selectedKey !== null && isShown(selectedKey, layout) ? selectedKey : firstKey;
 
   const focusCell = useCallback((key: string, centre: boolean) => {
-    const button = table.current?.querySelector<HTMLButtonElement>(`[data-cell="${CSS.escape(key)}"]`);
-    if (button === null || button === undefined) return;
+    // Ids are opaque and may hold any character, so the period is found by its value.
+    const buttons = table.current?.querySelectorAll<HTMLButtonElement>("button[data-cell]") ?? [];
+    const button = Array.from(buttons).find((candidate) => candidate.dataset.cell === key);
+    if (button === undefined) return;
     setActive(key);
     if (centre) button.scrollIntoView({ block: "center", inline: "center" });
     button.focus({ preventScroll: centre });
@@ -68,27 +70,26 @@ export function TimetableGrid(props: TimetableGridProps) {
     if (focusRequest !== null) focusCell(focusRequest.key, focusRequest.centre);
   }, [focusRequest, focusCell]);
 
-  const press = useCallback(
-    (key: string) => {
-      setActive(key);
-      const [classId, slot] = splitKey(key, layout);
-      if (slot !== undefined) onPress(classId, slot);
-    },
-    [layout, onPress],
-  );
+  // The periods' handlers stay the same functions, so a change redraws only the periods it touches.
+  const latest = useRef({ layout, keyAt, onPress, rows: week.length, columns: shown.length, focusCell });
+  latest.current = { layout, keyAt, onPress, rows: week.length, columns: shown.length, focusCell };
 
-  const onKey = useCallback(
-    (event: KeyboardEvent<HTMLButtonElement>, key: string) => {
-      const [classId, slot] = splitKey(key, layout);
-      const row = slot === undefined ? 0 : layout.slots.get(slotKey(slot))!.row;
-      const column = layout.columns.get(classId) ?? 0;
-      const target = moveFrom(event.key, row, column, week.length, shown.length, event.ctrlKey);
-      if (target === null) return;
-      event.preventDefault();
-      focusCell(keyAt(target[0], target[1]), false);
-    },
-    [layout, week.length, shown.length, keyAt, focusCell],
-  );
+  const press = useCallback((key: string) => {
+    setActive(key);
+    const [classId, slot] = splitKey(key, latest.current.layout);
+    if (slot !== undefined) latest.current.onPress(classId, slot);
+  }, []);
+
+  const onKey = useCallback((event: KeyboardEvent<HTMLButtonElement>, key: string) => {
+    const { layout: positions, keyAt: at, rows, columns } = latest.current;
+    const [classId, slot] = splitKey(key, positions);
+    const row = slot === undefined ? 0 : positions.slots.get(slotKey(slot))!.row;
+    const column = positions.columns.get(classId) ?? 0;
+    const target = moveFrom(event.key, row, column, rows, columns, event.ctrlKey);
+    if (target === null) return;
+    event.preventDefault();
+    latest.current.focusCell(at(target[0], target[1]), false);
+  }, []);
 
   if (classes.length === 0) {
     return (

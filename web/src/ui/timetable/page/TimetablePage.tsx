@@ -40,6 +40,7 @@ import { useHandEdits } from "./useHandEdits";
 import { useMoveHints } from "./useMoveHints";
 import { useTimetableBuild, type TimetableBuild } from "./useTimetableBuild";
 import "./timetablePage.css";
+import { CurriculumStartNotice } from "../../start/CurriculumStartNotice";
 
 /** An option previewed in the grid instead of the stored timetable. */
 export interface Preview {
@@ -109,7 +110,8 @@ export function TimetablePage({ auto, optionPanels }: TimetablePageProps) {
       lead="ボタンを押すと、教員や教室が重ならないように時間割を組みます。組んだ後は、表のコマを押して入れ替えられます。"
     >
       <div className="timetable-build">
-        {build.building !== null && <BuildingOverlay startedAt={build.building.startedAt} onCancel={build.cancel} />}
+        <CurriculumStartNotice />
+        {build.building !== null && <BuildingOverlay building={build.building} onCancel={build.cancel} />}
         <BuildBar
           hasTimetable={status.hasTimetable}
           building={build.building !== null}
@@ -120,7 +122,7 @@ export function TimetablePage({ auto, optionPanels }: TimetablePageProps) {
         <BuildSummary status={status} canBuild={canBuild} />
         {adjacency !== undefined && <AdjacencyPanelView panel={adjacency} />}
         {pullout !== undefined && <PulloutPanelView panel={pullout} />}
-        {optionPanels?.({ build, preview, setPreview })}
+        {usable && canBuild && optionPanels?.({ build, preview, setPreview })}
         {build.proposal !== null && (
           <ProposalPanel proposal={build.proposal} building={build.building !== null} onAdopt={build.adoptProposal} onDrop={build.dropProposal} />
         )}

@@ -1,6 +1,6 @@
 // The hand edits of the grid and its side panel: choosing a period, putting a lesson in
 // or emptying the period, fixing a lesson, making a hinted move, and going to the next
-// conflict. Every edit that changes the timetable drops the undo point and the proposal.
+// conflict. Every edit that changes the timetable drops the proposal.
 
 import { useCallback, useRef } from "react";
 import { markedCells } from "../../../app/checks";

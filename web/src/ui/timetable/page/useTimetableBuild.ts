@@ -27,6 +27,15 @@ export interface LastResult {
 export interface Building {
   /** performance.now() when the computation started. */
   readonly startedAt: number;
+  /** The overlay's own lines for work other than a build (an option run). */
+  readonly progress?: BuildingProgress;
+}
+
+export interface BuildingProgress {
+  readonly title: string;
+  /** Shown before the message that changes with the time. */
+  readonly line: string;
+  readonly note: string;
 }
 
 export interface TimetableBuild {
@@ -47,10 +56,29 @@ export interface TimetableBuild {
   setMethod(method: BuildMethod): void;
   /** Apply a solver result (also an adopted option): undo point, notice, selection cleared. */
   applyResult(timetable: TimetableCell[], report: BuildReport, ms: number): void;
-  /** A hand edit: the undo point and the proposal no longer apply. */
+  /**
+   * A hand edit: the proposal no longer applies. The undo point stays offered, so that
+   * going back answers that the timetable was edited since (it never restores).
+   */
   handEdited(): void;
   /** The timetable was emptied: nothing of the last build applies. */
   emptied(): void;
+  /**
+   * Other background work under the page's building state (the option runs): false,
+   * and nothing started, while something runs. `stop` is what "やめる" and leaving do.
+   */
+  startWork(stop: () => void, progress: BuildingProgress): boolean;
+  showProgress(progress: BuildingProgress): void;
+  endWork(): void;
+  /** Before other work: no error, failure or proposal left from earlier. */
+  clearOutcome(): void;
+  showError(text: string): void;
+  showFailure(failure: SolveFailure): void;
+  /**
+   * Takes `count` fresh seeds from the page's seed counter and answers the counter
+   * before, so that no two fresh computations of the page share a seed.
+   */
+  reserveSeeds(count: number): number;
 }
 
 /** `clearSelection` empties the grid's selection whenever a result replaces the timetable. */
@@ -217,10 +245,7 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     writeBuildMethod(chosen);
   }, []);
 
-  const handEdited = useCallback(() => {
-    setUndo(null);
-    setProposal(null);
-  }, []);
+  const handEdited = useCallback(() => setProposal(null), []);
 
   const emptied = useCallback(() => {
     setUndo(null);
@@ -228,6 +253,37 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     setLastResult(null);
     clearSelection();
   }, [clearSelection]);
+
+  const startWork = useCallback((stop: () => void, progress: BuildingProgress) => {
+    if (busy.current || left.current) return false;
+    busy.current = true;
+    stopCurrent.current = stop;
+    setBuilding({ startedAt: performance.now(), progress });
+    return true;
+  }, []);
+
+  const showProgress = useCallback(
+    (progress: BuildingProgress) => setBuilding((current) => (current === null ? null : { ...current, progress })),
+    [],
+  );
+
+  const endWork = useCallback(() => {
+    stopCurrent.current = null;
+    busy.current = false;
+    setBuilding(null);
+  }, []);
+
+  const reserveSeeds = useCallback((count: number) => {
+    const before = seedCounter.current;
+    seedCounter.current += count;
+    return before;
+  }, []);
+
+  const clearOutcome = useCallback(() => {
+    setError("");
+    setFailure(null);
+    setProposal(null);
+  }, []);
 
   return {
     building,
@@ -248,5 +304,12 @@ export function useTimetableBuild(clearSelection: () => void): TimetableBuild {
     applyResult,
     handEdited,
     emptied,
+    startWork,
+    showProgress,
+    endWork,
+    clearOutcome,
+    showError: setError,
+    showFailure: setFailure,
+    reserveSeeds,
   };
 }

@@ -1,9 +1,9 @@
-// The last room edit and its undo, while the undo is offered. Never printed.
+// The last edit and its undo, while the undo is offered (room edits, subject rules). Never printed.
 
 import { useEffect, useRef } from "react";
 import type { RoomEdits } from "../../../app/rooms";
 
-export function RoomUndoBar({ edits }: { edits: RoomEdits }) {
+export function RoomUndoBar({ edits }: { edits: Pick<RoomEdits, "undoMessage" | "undo"> }) {
   const undoButton = useRef<HTMLButtonElement>(null);
 
   // An edit can take the focused control away with it (the row of a deleted room,

@@ -1,0 +1,50 @@
+// The last application of subject rules and the lists from before it: the one step that
+// can be undone. Kept outside the screen, so that it survives a visit to another screen;
+// it counts only while the teachers, lessons and timetable are still the ones it made.
+
+import type { Assignment, Store, Teacher, TimetableCell } from "../../../model";
+
+type RuleLists = Pick<Store, "teachers" | "assignments" | "timetable">;
+
+export interface LastApplication {
+  readonly before: RuleLists;
+  readonly message: string;
+  readonly teachers: readonly Teacher[];
+  readonly timetable: readonly TimetableCell[];
+  /** The lessons as the state holds them after the application; learnt once the state has them. */
+  readonly assignments: readonly Assignment[] | null;
+}
+
+export interface LastApplicationSource {
+  get(): LastApplication | null;
+  set(last: LastApplication | null): void;
+  subscribe(listener: () => void): () => void;
+}
+
+export function createLastApplicationSource(): LastApplicationSource {
+  let last: LastApplication | null = null;
+  const listeners = new Set<() => void>();
+  return {
+    get: () => last,
+    set(next) {
+      if (next === last) return;
+      last = next;
+      for (const listener of [...listeners]) listener();
+    },
+    subscribe(listener) {
+      listeners.add(listener);
+      return () => listeners.delete(listener);
+    },
+  };
+}
+
+export const lastApplication = createLastApplicationSource();
+
+/** Whether the state still holds what the application made; identity tells, since every other change replaces a list. */
+export function stillApplied(state: RuleLists, last: LastApplication): boolean {
+  return (
+    state.teachers === last.teachers &&
+    state.timetable === last.timetable &&
+    (last.assignments === null || state.assignments === last.assignments)
+  );
+}
