@@ -23,15 +23,15 @@ namespace {
 // improveSteps 200000 when left out), not a fault, and at that length the
 // solver would see a few inputs a minute. The solve target therefore caps both
 // step counts and runs everything else as tt_solve does.
-constexpr uint64_t fuzzSteps = 2000;
+constexpr uint64_t fuzz_steps = 2000;
 
 [[maybe_unused]] void solve_with_step_cap(uint8_t* ptr, uint32_t len) {
   tt::run_operation(ptr, len, [](std::string_view input) {
     tt::solve::Read<tt::solve::Problem> read = tt::solve::read_problem(input);
     if (!read.ok()) return tt::error_envelope("問題を読めません: " + read.fault);
     tt::solve::Options& options = read.value.options;
-    options.constructSteps = std::min(options.constructSteps, fuzzSteps);
-    options.improveSteps = std::min(options.improveSteps, fuzzSteps);
+    options.construct_steps = std::min(options.construct_steps, fuzz_steps);
+    options.improve_steps = std::min(options.improve_steps, fuzz_steps);
     return tt::solve::write_solve_result(tt::solve::solve(read.value));
   });
 }

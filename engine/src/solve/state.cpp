@@ -19,6 +19,7 @@ State::State(const Instance& in)
       static_free_(in.available),
       group_day_load_(static_cast<size_t>(in.group_count()) * days_, 0),
       unplaced_periods_(in.required_periods),
+      event_uses_(in.event_count()),
       resource_cost_(in.resource_count(), 0),
       group_cost_(in.group_count(), 0),
       event_cost_(in.event_count(), 0),
@@ -47,6 +48,7 @@ void State::apply(int32_t o, int32_t start, bool add) {
   }
   starts_[o] = add ? start : -1;
   unplaced_periods_ -= load;
+  event_uses_[e].add(session_uses(in, o, start), add ? 1 : -1);
   dirty_events_.add(e);
 }
 

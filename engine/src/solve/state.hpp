@@ -12,6 +12,8 @@
 //   - free_ and static_free_ hold one 128-bit set per resource, so a start set
 //     is a handful of AND and shift operations over an event's resources;
 //   - group_day_load_ is group-major (g × days + d) for the same reason;
+//   - event_uses_ holds the sums an event's terms are made of, so an event's
+//     part costs the same to refresh however many sessions it has;
 //   - each cost part (per resource, group, event) is cached with a dirty
 //     flag and a list of the dirty indices, so cost() recomputes exactly the
 //     parts touched since it last ran;
@@ -31,6 +33,7 @@
 
 #include "solve/instance.hpp"
 #include "solve/slot_set.hpp"
+#include "solve/solver.hpp"
 
 namespace tt::solve {
 
@@ -210,6 +213,8 @@ class State {
   std::vector<SlotSet> static_free_;  // per resource, set by initial_state
   std::vector<int64_t> group_day_load_;  // g × days + d
   int64_t unplaced_periods_;
+
+  std::vector<EventUses> event_uses_;  // per event, kept by apply
 
   int64_t cached_cost_ = 0;  // Σ of the parts below as last computed
   std::vector<int64_t> resource_cost_, group_cost_, event_cost_;

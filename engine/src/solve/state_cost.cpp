@@ -54,7 +54,7 @@ int64_t State::cost() {
     refresh(&State::group_cost_, g, wrapping_mul(imbalance(loads, group_days_), in.weights[Term::group_day_balance]));
   }
   for (int32_t e; (e = dirty_events_.pop()) >= 0;) {
-    refresh(&State::event_cost_, e, weighted(event_metrics(in, e, starts_), in.weights));
+    refresh(&State::event_cost_, e, weighted(event_terms(event_uses_[e]), in.weights));
   }
   if (clean_marks_.empty() || clean_marks_.back().mark != log_.size())
     clean_marks_.push_back({log_.size(), part_log_.size()});
