@@ -4,7 +4,7 @@ JOBS ?= 2
 CMAKE_FLAGS := -G Ninja -DSOLNEA_WERROR=ON
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps engine sanitize fuzz-build wasm web host engine-test sanitize-test fuzz fuzz-smoke differential web-test e2e host-test serve bench clean
+.PHONY: run test deps engine sanitize fuzz-build wasm web host engine-test sanitize-test fuzz fuzz-smoke differential limits web-test e2e host-test serve bench clean
 
 run: deps engine web host
 	@build/bin/solnea
@@ -55,6 +55,9 @@ fuzz-smoke: fuzz-build
 
 differential: engine wasm
 	@node engine/tests/differential/run.mjs
+
+limits: engine wasm
+	@node engine/tests/limits/run.mjs
 
 web-test: engine wasm
 	@cd web && SOLNEA_REQUIRE_ENGINE=1 npm test
