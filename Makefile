@@ -20,12 +20,12 @@ engine:
 	@cmake --build build/native -j$(JOBS)
 
 sanitize:
-	@cmake -S . -B build/sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/sanitize $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON -DSOLNEA_ASSERTS=ON >/dev/null
 	@cmake --build build/sanitize -j$(JOBS) --target engine_tests
 
 fuzz-build:
 	@cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON -DSOLNEA_FUZZ=ON >/dev/null
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON -DSOLNEA_ASSERTS=ON -DSOLNEA_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j$(JOBS)
 
 wasm:

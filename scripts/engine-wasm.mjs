@@ -5,14 +5,15 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
+import { instantiateEngine } from '../web/src/app/engine/instantiate.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const modulePath = process.env.SOLNEA_WASM ?? path.join(root, 'build/wasm/timetable_core.wasm');
 
 export async function loadEngine(file = modulePath) {
-  const { instance } = await WebAssembly.instantiate(readFileSync(file), {});
-  const e = instance.exports;
-  if (typeof e._initialize === 'function') e._initialize();
+  const loaded = await instantiateEngine(readFileSync(file));
+  if (!loaded.ok) throw new Error(`${file}: ${loaded.error}`);
+  const e = loaded.exports;
   return {
     version: () => e.tt_api_version(),
     // Runs one operation on raw input bytes and returns the raw result bytes.

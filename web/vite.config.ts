@@ -11,5 +11,8 @@ export default defineConfig({
   test: {
     include: ["tests/**/*.test.{ts,tsx}"],
     environment: "node",
+    // A limit that stands for a hang: on a busy two-core machine a component test's first
+    // render alone can pass the default 5 s.
+    testTimeout: 30_000,
   },
 });

@@ -6,7 +6,7 @@
 namespace tt::json {
 namespace {
 
-TEST(EcmaNumber, PrintsLikeJavaScript) {
+TEST(NumberText, PrintsLikeJavaScript) {
   struct Case {
     double value;
     const char* text;
@@ -21,7 +21,7 @@ TEST(EcmaNumber, PrintsLikeJavaScript) {
       {-std::numeric_limits<double>::infinity(), "-Infinity"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ecma_number(c.value), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.text;
 }
 
 TEST(DecodeUtf8, ReplacesEachMalformedSequence) {

@@ -46,7 +46,9 @@ WebKitWebView* new_web_view() {
                                             "user-content-manager", content, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  webkit_settings_set_enable_write_console_messages_to_stdout(settings, test_mode::enabled());
+  if constexpr (test_mode::built_in) {
+    webkit_settings_set_enable_write_console_messages_to_stdout(settings, test_mode::enabled());
+  }
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   return view;
 }
@@ -65,7 +67,9 @@ GtkWindow* open_main_window(GtkApplication* app, std::string& error) {
 
   WebKitWebView* view = new_web_view();
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-  if (!install_command_channel(view, window) || !test_mode::attach(view, error)) {
+  bool ready = install_command_channel(view, window);
+  if constexpr (test_mode::built_in) ready = ready && test_mode::attach(view, error);
+  if (!ready) {
     if (error.empty()) error = "ホストのコマンドを登録できませんでした";
     gtk_widget_destroy(GTK_WIDGET(window));
     return nullptr;

@@ -23,7 +23,9 @@ void on_error_box_response(GtkDialog* dialog, int, gpointer data) {
 }  // namespace
 
 void ask_save_location(GtkWindow* parent, const std::string& name, std::function<void(GFile*)> done) {
-  if (test_mode::enabled()) return test_mode::answer_save_dialog(name, std::move(done));
+  if constexpr (test_mode::built_in) {
+    if (test_mode::enabled()) return test_mode::answer_save_dialog(name, std::move(done));
+  }
   GtkFileChooserNative* dialog =
       gtk_file_chooser_native_new(nullptr, parent, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
@@ -40,5 +42,7 @@ void show_error_box(GtkWindow* parent, const std::string& title, const std::stri
   gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
   g_signal_connect(dialog, "response", G_CALLBACK(on_error_box_response), new std::function(std::move(done)));
   gtk_widget_show(dialog);
-  if (test_mode::enabled()) test_mode::close_message_box(GTK_DIALOG(dialog));
+  if constexpr (test_mode::built_in) {
+    if (test_mode::enabled()) test_mode::close_message_box(GTK_DIALOG(dialog));
+  }
 }

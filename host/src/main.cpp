@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
   if (!embedded_files_have_index()) return report_start_failure("埋め込まれたファイルに index.html がありません");
 
   // Tests run beside the user's own copy without handing over to it.
-  const auto flags = test_mode::enabled() ? G_APPLICATION_NON_UNIQUE : G_APPLICATION_DEFAULT_FLAGS;
+  auto flags = G_APPLICATION_DEFAULT_FLAGS;
+  if constexpr (test_mode::built_in) {
+    if (test_mode::enabled()) flags = G_APPLICATION_NON_UNIQUE;
+  }
   g_autoptr(GtkApplication) app = gtk_application_new(kApplicationId, flags);
   std::string start_error;
   g_signal_connect(app, "activate", G_CALLBACK(on_activate), &start_error);
@@ -40,5 +43,6 @@ int main(int argc, char** argv) {
 
   const int status = g_application_run(G_APPLICATION(app), argc, argv);
   if (!start_error.empty()) return report_start_failure(start_error);
-  return test_mode::exit_status(status);
+  if constexpr (test_mode::built_in) return test_mode::exit_status(status);
+  return status;
 }

@@ -23,15 +23,19 @@ void on_finished(WebKitPrintOperation*, gpointer data) {
   delete job;
 }
 
+// The print dialog, answered by test mode in a test build; false when cancelled.
+bool run_print_dialog(const PrintJob* job) {
+  if constexpr (test_mode::built_in) {
+    if (test_mode::enabled()) return test_mode::answer_print_dialog(job->operation);
+  }
+  return webkit_print_operation_run_dialog(job->operation, job->window) == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT;
+}
+
 gboolean start_printing(gpointer data) {
   auto* job = static_cast<PrintJob*>(data);
   g_signal_connect(job->operation, "failed", G_CALLBACK(on_failed), job);
   g_signal_connect(job->operation, "finished", G_CALLBACK(on_finished), job);
-  const bool started = test_mode::enabled()
-                           ? test_mode::answer_print_dialog(job->operation)
-                           : webkit_print_operation_run_dialog(job->operation, job->window) ==
-                                 WEBKIT_PRINT_OPERATION_RESPONSE_PRINT;
-  if (!started) on_finished(job->operation, job);  // cancelled: no job, no "finished"
+  if (!run_print_dialog(job)) on_finished(job->operation, job);  // cancelled: no job, no "finished"
   return G_SOURCE_REMOVE;
 }
 

@@ -1,10 +1,21 @@
 #include "save_file.hpp"
 
-#include "base64.hpp"
+#include <optional>
+
 #include "dialogs.hpp"
 #include "replace_file.hpp"
 
 namespace {
+
+// GLib's decoder skips what it cannot read, so the text counts only when the
+// decoded bytes encode back to it: standard alphabet, "=" padding, nothing else.
+std::optional<std::vector<std::uint8_t>> decode_base64(const std::string& text) {
+  gsize length = 0;
+  g_autofree guchar* bytes = g_base64_decode(text.c_str(), &length);
+  g_autofree gchar* again = g_base64_encode(bytes, length);
+  if (text != again) return std::nullopt;
+  return std::vector<std::uint8_t>(bytes, bytes + length);
+}
 
 void write_to(GtkWindow* window, GFile* location, const std::vector<std::uint8_t>& bytes,
               const ReplyPtr& reply) {
@@ -23,10 +34,10 @@ void write_to(GtkWindow* window, GFile* location, const std::vector<std::uint8_t
 
 void save_file(GtkWindow* window, const std::string& default_name, const std::string& contents_base64,
                ReplyPtr reply) {
-  Base64Decoded decoded = decode_base64(contents_base64);
-  if (!decoded.error.empty()) return reply->fail("保存する中身を読めませんでした: " + decoded.error);
+  std::optional<std::vector<std::uint8_t>> decoded = decode_base64(contents_base64);
+  if (!decoded) return reply->fail("保存する中身を読めませんでした: 標準の Base64 ではありません");
   ask_save_location(window, default_name,
-                    [window, bytes = std::move(decoded.bytes), reply](GFile* location) {
+                    [window, bytes = std::move(*decoded), reply](GFile* location) {
                       if (!location) return reply->answer(false);
                       write_to(window, location, bytes, reply);
                     });

@@ -1,7 +1,12 @@
 #pragma once
-// Test mode, on when SOLNEA_TEST_SCRIPT names a script file. It runs that
-// script in the page once the page has loaded, prints what the script logs,
-// and answers the system dialogs instead of the user:
+// Test mode, only in the test build of the program (the CMake option
+// SOLNEA_HOST_TEST_HOOKS, which host/tests/run uses for its own build): the
+// shipped program has none of it, so no variable can inject a script into it.
+// Callers test `built_in` with `if constexpr`, so that build calls nothing here.
+//
+// In a test build, test mode is on when SOLNEA_TEST_SCRIPT names a script file.
+// It runs that script in the page once the page has loaded, prints what the
+// script logs, and answers the system dialogs instead of the user:
 //   SOLNEA_TEST_SAVE_FOLDER  folder (path or URI) where the save dialog
 //                            accepts the proposed name; unset: Cancel
 //   SOLNEA_TEST_PRINT_PDF    the print dialog prints to this PDF file;
@@ -14,6 +19,12 @@
 #include <webkit2/webkit2.h>
 
 namespace test_mode {
+
+#ifdef SOLNEA_HOST_TEST_HOOKS
+inline constexpr bool built_in = true;
+#else
+inline constexpr bool built_in = false;
+#endif
 
 bool enabled();
 

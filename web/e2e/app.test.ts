@@ -13,8 +13,9 @@ describe("the built application in Chromium", () => {
     expect(await nav.getByRole("link").allTextContents()).toEqual(["教務 Solneaアプリ", "はじめに", "1準備する", "2組む", "3見る・印刷する"]);
     expect(await nav.locator('[aria-current="step"]').textContent()).toBe("はじめに");
     expect(await page.getByText("データはこのパソコンだけに保存").isVisible()).toBe(true);
-    const wasm = await page.evaluate(() => performance.getEntriesByType("resource").some((entry) => entry.name.endsWith(".wasm")));
-    expect(wasm).toBe(true);
+    // A resource entry appears once its fetch has finished, which may be after the page is drawn.
+    const wasmFetched = () => page.evaluate(() => performance.getEntriesByType("resource").some((entry) => entry.name.endsWith(".wasm")));
+    await expect.poll(wasmFetched, patiently).toBe(true);
     expect([...errors, ...logged]).toEqual([]);
     await page.close();
   });

@@ -1,8 +1,10 @@
 // Curriculum documents in Chromium: made from a preset, edited with the keyboard, kept
-// across a reload and an all-clear of the timetable data, exported and read back.
+// across a reload and an all-clear of the timetable data, exported and read back, and read
+// in from an assistant's pasted answer.
 
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { curriculumSamples } from "../src/app/curriculum/curriculumSamples";
 import { CURRICULUM_KEY } from "../src/app/curriculum/documentsStorage";
 import { presetDocument } from "../src/app/curriculum/presets";
 import type { CurriculumDocument, GradeColumn } from "../src/app/curriculum/types";
@@ -10,6 +12,8 @@ import { readWorkbook, WORKBOOK_READER_MISSING, workbookReaderAvailable } from "
 import { patiently, results, routeOf, useApp } from "./harness";
 
 const app = useApp();
+
+const GENERAL_SAMPLE = curriculumSamples(2026)[0]!;
 
 /** The desktop host's content security policy, so the export is checked under it. */
 const HOST_POLICY =
@@ -76,7 +80,7 @@ function largeDocument(rows: number): CurriculumDocument {
 }
 
 describe("curriculum documents in Chromium", () => {
-  it("are made from a preset, edited with the keyboard, kept, exported and read back", async () => {
+  it("are made from a preset, edited with the keyboard, kept, exported and read back, and read in from JSON", async () => {
     const { page, errors, logged } = await app.open("/curriculum/", { before: underHostPolicy });
     await page.getByText("まだ書類がありません").waitFor(patiently);
     await page.getByRole("link", { name: "新しく作る" }).first().click();
@@ -169,6 +173,29 @@ describe("curriculum documents in Chromium", () => {
     await dialog.getByText("この教育課程表の書類を消します。元には戻せません。").waitFor();
     await dialog.getByRole("button", { name: "消す" }).click();
     await expect.poll(async () => (await storedDocuments(page)).map((document) => document.name)).toEqual([name]);
+
+    // A pasted answer read in with the keyboard alone: preview, then read.
+    const opener = page.getByRole("button", { name: "JSON から読み込む" }).first();
+    await opener.focus();
+    await page.keyboard.press("Enter");
+    const importDialog = page.getByRole("dialog", { name: "JSON から読み込む" });
+    expect(await importDialog.getByLabel("JSONテキスト").evaluate((field) => field === document.activeElement)).toBe(true);
+    await page.keyboard.insertText(GENERAL_SAMPLE.json);
+    await page.keyboard.press("Tab"); // the prompt's disclosure
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("プレビュー");
+    await page.keyboard.press("Enter");
+    const facts = await importDialog.locator("dd").allTextContents();
+    const sample = JSON.parse(GENERAL_SAMPLE.json) as { name: string; rows: unknown[] };
+    expect(facts).toEqual([sample.name, "高等学校（普通科）", "5", `${sample.rows.length} / 特別行 2`]);
+    await page.keyboard.press("Enter");
+    await page.waitForURL(/#\/curriculum\/[0-9a-f-]{36}$/, patiently);
+    await cell(page, "国語 現代の国語 1年 普通科").waitFor(patiently);
+    const imported = (await storedDocuments(page)).at(-1)!;
+    expect([imported.name, routeOf(page)]).toEqual([sample.name, `/curriculum/${imported.id}`]);
+    await page.goBack();
+
     await page.getByRole("link", { name }).click();
     await page.waitForURL(/#\/curriculum\/[0-9a-f-]{36}$/);
     expect(routeOf(page)).toBe(`/curriculum/${stored!.id}`);
@@ -234,6 +261,26 @@ describe("curriculum documents in Chromium", () => {
     await page.setViewportSize({ width: 1280, height: 800 });
     await page.getByRole("link", { name: "中学校 教育課程表" }).waitFor(patiently);
     await page.screenshot({ path: `${results}/curriculum-list-${colorScheme}.png` });
+
+    await page.getByRole("button", { name: "JSON から読み込む" }).click();
+    const importDialog = page.getByRole("dialog", { name: "JSON から読み込む" });
+    await importDialog.getByText("AIプロンプトを表示").click();
+    await page.screenshot({ path: `${results}/curriculum-import-text-${colorScheme}.png` });
+    await importDialog.getByRole("button", { name: "ファイル選択" }).click();
+    await importDialog.getByRole("button", { name: "プレビュー" }).click();
+    await page.screenshot({ path: `${results}/curriculum-import-file-${colorScheme}.png` });
+    await importDialog.getByRole("button", { name: "テキスト貼り付け" }).click();
+    await importDialog.getByLabel("JSONテキスト").fill('{ "name": "表", "schoolType": "highschool", "gradeColumns": [] } {"rows": [');
+    await importDialog.getByRole("button", { name: "プレビュー" }).click();
+    await importDialog.getByRole("alert").waitFor();
+    await page.screenshot({ path: `${results}/curriculum-import-errors-${colorScheme}.png` });
+    // Three tables, with a trailing comma for a warning.
+    const threeTables = curriculumSamples(2026)[2]!.json.replace(/\]\s*\}\s*$/, "],}");
+    await importDialog.getByLabel("JSONテキスト").fill(threeTables);
+    await importDialog.getByRole("button", { name: "プレビュー" }).click();
+    await importDialog.getByRole("button", { name: "読み込む" }).waitFor();
+    await page.screenshot({ path: `${results}/curriculum-import-preview-${colorScheme}.png` });
+    await page.keyboard.press("Escape");
     await page.getByRole("link", { name: "新しく作る" }).click();
     await page.getByRole("heading", { name: "書類を新しく作る" }).waitFor(patiently);
     await page.screenshot({ path: `${results}/curriculum-new-${colorScheme}.png`, fullPage: true });

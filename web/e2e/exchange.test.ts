@@ -33,7 +33,10 @@ async function chooseFile(page: Page, path: string, by: "button" | "keyboard" = 
   await fileMenu(page, "ファイルから読み込む");
   const dialog = page.getByRole("dialog", { name: "ファイルから読み込む" });
   // The browser's own control ("Choose File") is out of sight; the Japanese button opens it.
-  expect(await dialog.getByLabel("読み込むファイル").boundingBox()).toMatchObject({ width: 1, height: 1 });
+  const field = dialog.getByLabel("読み込むファイル");
+  expect(await field.boundingBox()).toMatchObject({ width: 1, height: 1 });
+  // The dialog takes the focus once drawn; a key pressed before that goes to the menu's button.
+  if (by === "keyboard") await expect.poll(() => field.evaluate((input) => input === document.activeElement), patiently).toBe(true);
   const [chooser] = await Promise.all([
     page.waitForEvent("filechooser"),
     by === "button" ? dialog.getByText("ファイルを選ぶ…").click() : page.keyboard.press("Space"),

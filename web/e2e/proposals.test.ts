@@ -45,7 +45,9 @@ describe("timetable options", () => {
     expect(cellsOf((await stored(page)).timetable)).toEqual(cellsOf(sample.timetable));
 
     // The preview: the grid shows option 2, marked where it differs, and cannot be edited.
-    await table.getByRole("button", { name: "下見する（案2）" }).click();
+    // From the keyboard: the preview button takes the focus and Enter presses it.
+    await table.getByRole("button", { name: "下見する（案2）" }).focus();
+    await page.keyboard.press("Enter");
     const banner = page.getByRole("region", { name: "下見: 案2（まだ採っていません）" });
     await banner.waitFor();
     expect(await table.getByRole("columnheader", { name: /^案2/ }).textContent()).toContain("下見中");
@@ -72,6 +74,8 @@ describe("timetable options", () => {
     await banner.getByRole("button", { name: "この案を採る", exact: true }).click();
     await expect.poll(() => notice(page).textContent()).toMatch(/^時間割を組みました（720 コマを配置）。/);
     expect(await banner.count()).toBe(0);
+    // The focus goes back from the banner to the adopted option's column.
+    expect(await page.evaluate(() => document.activeElement?.getAttribute("aria-label"))).toBe("下見する（案2）");
     const adopted = cellsOf((await stored(page)).timetable);
     expect(adopted).not.toEqual(cellsOf(sample.timetable));
     expect(await table.getByRole("button", { name: "採用中（案2）" }).isDisabled()).toBe(true);

@@ -4,7 +4,8 @@
 // their ratio. Each worker is a worker thread with an engine instance of its own,
 // running the application's own solve pipeline and option run (bundled from src/ with
 // esbuild). The engines are loaded before the clock starts, as the page keeps its
-// workers. Every repetition checks that both give the same options.
+// workers. Every repetition checks that both give the same options, and says how many
+// seconds of plan computing the 2 workers did per second of wall time (2 at most).
 //
 //   node scripts/proposals-bench.mjs [RUNS]   (default 5; SOLNEA_WASM as for the tests)
 
@@ -34,16 +35,17 @@ else await serve();
 /** A worker thread: loads its engine at once, then answers solve requests one at a time. */
 async function serve() {
   const { library, wasm } = workerData;
+  const port = /** @type {import("node:worker_threads").MessagePort} */ (parentPort);
   const { createEnginePlace, createSolverWorkerHandler } = await import(library);
   const bytes = await readFile(wasm);
   const place = createEnginePlace(pathToFileURL(wasm).href, async () => new Response(bytes));
   const handle = createSolverWorkerHandler(() => place);
   const status = await place.load();
   let queue = Promise.resolve();
-  parentPort.on("message", (message) => {
-    queue = queue.then(async () => parentPort.postMessage(await handle(message)));
+  port.on("message", (message) => {
+    queue = queue.then(async () => port.postMessage(await handle(message)));
   });
-  parentPort.postMessage({ ready: status.state });
+  port.postMessage({ ready: status.state });
 }
 
 async function main() {
@@ -63,38 +65,46 @@ async function main() {
     const lib = await import(pathToFileURL(library).href);
     const store = { ...lib.buildSampleStore(lib.sequentialIds()), timetable: [] };
     const { plans } = lib.planRun("fresh", 3, false, "needed", { fresh: 0, keep: 0 });
-    const times = { 1: [], 2: [] };
-    const ideals = [];
-    const loads = [];
+    /** One run's figures. @type {{ alone: number, paired: number, ideal: number, load: number }[]} */
+    const runsDone = [];
     for (let run = 0; run < runs; run++) {
-      const lists = {};
+      /** @type {Map<number, { ms: number, list: string, ideal: number, busy: number }>} */
+      const byCount = new Map();
       // Alternating which goes first spreads the changes of the machine's load over both.
       for (const count of run % 2 === 0 ? [1, 2] : [2, 1]) {
         const workers = await Promise.all(Array.from({ length: count }, () => startWorker(pathToFileURL(library).href, wasm)));
-        loads.push(os.loadavg()[0]);
         const start = performance.now();
         const outcome = await lib.runPlans(store, plans, workers.map(solverOf), lib.EMPTY_OPTION_LIST).done;
-        times[count].push(performance.now() - start);
+        const ms = performance.now() - start;
         await Promise.all(workers.map((worker) => worker.terminate()));
         // The sample's three fresh seeds give three different complete timetables.
         if (outcome.failure !== null || outcome.list.options.length !== 3) {
           throw new Error(`run ${run + 1}, ${count} worker(s): ${outcome.failure?.reason ?? JSON.stringify([outcome.list.rejected, outcome.list.duplicates])}`);
         }
         // The computing times aside, the lists must be the same.
-        lists[count] = JSON.stringify(outcome.list, (key, value) => (key === "ms" ? undefined : value));
-        if (count === 1) ideals.push(idealRatio(solveTimes(outcome.list)));
+        const list = JSON.stringify(outcome.list, (key, value) => (key === "ms" ? undefined : value));
+        const plansMs = solveTimes(outcome.list);
+        byCount.set(count, { ms, list, ideal: idealRatio(plansMs), busy: plansMs.reduce((sum, one) => sum + one, 0) / ms });
       }
-      if (lists[1] !== lists[2]) throw new Error(`run ${run + 1}: the options differ between 1 and 2 workers`);
+      const alone = byCount.get(1);
+      const paired = byCount.get(2);
+      if (alone === undefined || paired === undefined || alone.list !== paired.list) {
+        throw new Error(`run ${run + 1}: the options differ between 1 and 2 workers`);
+      }
+      runsDone.push({ alone: alone.ms, paired: paired.ms, ideal: alone.ideal, load: os.loadavg()[0] ?? 0 });
       console.log(
-        `run ${run + 1}: 1 worker ${seconds(times[1][run])} s, 2 workers ${seconds(times[2][run])} s ` +
-          `(best possible ratio for these plan times: ${ideals[run].toFixed(2)})`,
+        `run ${run + 1}: 1 worker ${seconds(alone.ms)} s, 2 workers ${seconds(paired.ms)} s ` +
+          `(best possible ratio for these plan times: ${alone.ideal.toFixed(2)}; ` +
+          `the 2 workers computed ${paired.busy.toFixed(2)} plan-seconds per second)`,
       );
     }
-    const [one, two] = [median(times[1]), median(times[2])];
+    const one = median(runsDone.map((done) => done.alone));
+    const two = median(runsDone.map((done) => done.paired));
+    const loads = runsDone.map((done) => done.load);
     console.log(
       `3 fresh options of the sample school (${runs} runs, identical options every run): ` +
         `median 1 worker ${seconds(one)} s, 2 workers ${seconds(two)} s, ratio ${(two / one).toFixed(2)}; ` +
-        `best possible ratio (median) ${median(ideals).toFixed(2)}; ` +
+        `best possible ratio (median) ${median(runsDone.map((done) => done.ideal)).toFixed(2)}; ` +
         `${os.cpus().length} cores, load average during the runs ${Math.min(...loads).toFixed(1)}–${Math.max(...loads).toFixed(1)}`,
     );
   } finally {
@@ -102,7 +112,12 @@ async function main() {
   }
 }
 
-/** A worker thread whose engine has loaded. */
+/**
+ * A worker thread whose engine has loaded.
+ * @param {string} library
+ * @param {string} wasm
+ * @returns {Promise<Worker>}
+ */
 function startWorker(library, wasm) {
   const worker = new Worker(fileURLToPath(import.meta.url), { workerData: { library, wasm } });
   return new Promise((resolve, reject) => {
@@ -111,12 +126,17 @@ function startWorker(library, wasm) {
   });
 }
 
-/** Solve in background over a worker thread, as the page's solver client does over a Worker. */
+/**
+ * Solve in background over a worker thread, as the page's solver client does over a Worker.
+ * @param {Worker} worker
+ */
 function solverOf(worker) {
   let lastId = 0;
+  /** @param {unknown} request */
   return (request) => {
     const id = ++lastId;
     const answer = new Promise((resolve) => {
+      /** @param {{ id: number }} message */
       const listen = (message) => {
         if (message.id !== id) return;
         worker.off("message", listen);
@@ -129,7 +149,10 @@ function solverOf(worker) {
   };
 }
 
-/** The plans' computing times inside the worker, in plan order. */
+/**
+ * The plans' computing times inside the worker, in plan order.
+ * @param {{ options: { ms: number }[] }} list
+ */
 function solveTimes(list) {
   return list.options.map((option) => option.ms);
 }
@@ -137,18 +160,22 @@ function solveTimes(list) {
 /**
  * What 2 workers could reach at best for three plans of these times: the first two run
  * side by side, the third on whichever worker is free first.
+ * @param {number[]} times
  */
-function idealRatio([a, b, c]) {
+function idealRatio([a = 0, b = 0, c]) {
   if (c === undefined) return 1;
   return Math.max(a, b, Math.min(a, b) + c) / (a + b + c);
 }
 
+/** @param {number[]} values */
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+  const at = (index = 0) => sorted[index] ?? 0;
+  return sorted.length % 2 ? at(mid) : (at(mid - 1) + at(mid)) / 2;
 }
 
+/** @param {number} ms */
 function seconds(ms) {
   return (ms / 1000).toFixed(2);
 }

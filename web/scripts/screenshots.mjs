@@ -39,6 +39,7 @@ const SHOTS = [
   { name: "setup-fixed", route: "/setup/fixed", heading: "先に決めるコマ", data: "sample" },
   { name: "start-curriculum", route: "/start/curriculum", heading: "教育課程表から始める", data: "empty" },
   { name: "start-curriculum-read", route: "/start/curriculum", heading: "教育課程表から始める", data: "sample", press: "高校・専門学科（表3枚） 入学年度ごとの表3枚。選択の群あり" },
+  { name: "setup-rules", route: "/setup/rules", heading: "科目ごとの決まり", data: "sample" },
 ];
 
 await mkdir(output, { recursive: true });
@@ -60,6 +61,8 @@ try {
         await page.goto(`${server.url}#${shot.route}`);
         await page.getByRole("heading", { level: 1, name: shot.heading, exact: true }).waitFor(patiently);
         if (shot.press) await page.getByRole("button", { name: shot.press, exact: true }).click();
+        // A notice left by the page before would cover this one.
+        else for (const close of await page.getByRole("button", { name: "知らせを閉じる" }).all()) await close.click();
         const path = `${output}/${shot.name}-${theme}.png`;
         await page.screenshot({ path, fullPage: true });
         console.log(path);

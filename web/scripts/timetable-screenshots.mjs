@@ -55,6 +55,8 @@ try {
       // Three options, then the second previewed against the current timetable.
       await page.getByRole("button", { name: "コマの選択をやめる" }).click();
       await page.getByRole("button", { name: "案を3つ作る（はじめから組む）" }).click();
+      await page.getByRole("dialog", { name: /^案を作っています/ }).waitFor(patiently);
+      await shot("options-building");
       await page.getByText(/^案を 3 個作りました/).waitFor(patiently);
       await page.getByRole("button", { name: "知らせを閉じる" }).click();
       await page.getByRole("region", { name: /^案を見比べる/ }).scrollIntoViewIfNeeded();
@@ -67,7 +69,7 @@ try {
       await page.evaluate(() => document.querySelector(".timetable-editor")?.scrollIntoView({ block: "start" }));
       await shot("preview-grid");
       await page.close();
-      console.log(`${output}/timetable-{building,built,hints,options,preview,preview-grid}-${theme}-${size.width}.png`);
+      console.log(`${output}/timetable-{building,built,hints,options-building,options,preview,preview-grid}-${theme}-${size.width}.png`);
     }
   }
 } finally {

@@ -129,8 +129,8 @@ class ListReader {
     auto count = period_counts_.find(day);
     double last = count == period_counts_.end() ? 0 : count->second;
     if (period < 1 || period > last) {
-      errors_.add(subject + " の時限 " + json::ecma_number(period) + " が範囲外です。曜日 " + day + " は 1〜" +
-                  json::ecma_number(last) + " 限にしてください。");
+      errors_.add(subject + " の時限 " + json::number_text(period) + " が範囲外です。曜日 " + day + " は 1〜" +
+                  json::number_text(last) + " 限にしてください。");
     }
   }
 

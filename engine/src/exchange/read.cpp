@@ -1,5 +1,6 @@
 #include "exchange/read.hpp"
 
+#include <cassert>
 #include <optional>
 
 #include "api.hpp"
@@ -83,8 +84,8 @@ Reading parse_exchange_file(std::string_view text) {
   // Only whole version numbers name a newer format; 1.5 is a faulty version.
   std::optional<double> version = as_integral(member(root, "version"));
   if (version && *version > supported_version) {
-    return refused("新しい版のファイルです（version " + json::ecma_number(*version) + "）。このアプリは version " +
-                   json::ecma_number(supported_version) + " までしか読めません。アプリを更新してください。");
+    return refused("新しい版のファイルです（version " + json::number_text(*version) + "）。このアプリは version " +
+                   json::number_text(supported_version) + " までしか読めません。アプリを更新してください。");
   }
 
   Reading reading;
@@ -94,6 +95,7 @@ Reading parse_exchange_file(std::string_view text) {
   if (!errors.empty()) {
     reading.file = ExchangeFile();
     reading.errors = std::move(errors).finish();
+    assert(!reading.errors.empty() && reading.errors.size() <= ErrorList::kept + 1);
   }
   return reading;
 }

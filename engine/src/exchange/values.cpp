@@ -1,5 +1,6 @@
 #include "exchange/values.hpp"
 
+#include <cassert>
 #include <cmath>
 
 namespace tt::exchange {
@@ -42,6 +43,7 @@ std::optional<std::vector<std::string>> as_string_list(const json::Ordered* valu
 }
 
 int64_t to_int64(double integral) {
+  assert(std::trunc(integral) == integral);
   // 2^63 is exactly representable; everything from there up is clamped.
   constexpr double limit = 9223372036854775808.0;
   if (integral >= limit) return INT64_MAX;

@@ -3,14 +3,14 @@
 #include "generate/attempt.hpp"
 
 #include <algorithm>
+#include <cassert>
+#include <numeric>
 
 #include "generate/day_label.hpp"
 #include "json/number.hpp"
 
 namespace tt::generate {
 namespace {
-
-std::string number_text(int64_t n) { return json::ecma_number(static_cast<double>(n)); }
 
 Hash seed_text(uint32_t number, const char* middle, size_t depth) {
   return hash_text(std::to_string(number) + middle + std::to_string(depth) + ":");
@@ -74,7 +74,7 @@ void Attempt::place_fixed_lessons(const std::vector<int32_t>& order) {
       const Slot& slot = ctx_.slots[static_cast<size_t>(s)];
       warnings_.push_back("固定授業を配置できませんでした: " + lesson.name() + " " +
                           std::string(day_label(ctx_.days[static_cast<size_t>(slot.day)]).value_or("undefined")) +
-                          number_text(slot.period) + "限");
+                          json::number_text(slot.period) + "限");
     }
     if (lesson.fixed_count > lesson.weekly_periods) {
       warnings_.push_back("固定スロットが週コマ数を超えています: " + lesson.name());
@@ -95,7 +95,7 @@ void Attempt::fill_lessons(const std::vector<int32_t>& order) {
       handled = true;
       if (!try_place_lesson(l, 0)) {
         warnings_.push_back("未配置の授業があります: " + ctx_.lessons[static_cast<size_t>(l)].name() + " (" +
-                            number_text(missing) + "コマ)");
+                            json::number_text(missing) + "コマ)");
         given_up[static_cast<size_t>(l)] = 1;
       }
       log_.clear();
@@ -116,6 +116,8 @@ AttemptResult Attempt::run() {
   place_fixed_lessons(order);
   fill_lessons(order);
   if (ctx_.balance_weekly_load && !ctx_.active_days.empty()) balance();
+  assert(placements_ == std::accumulate(placed_count_.begin(), placed_count_.end(), int64_t{0}));
+  assert(placements_ == std::count(placed_.begin(), placed_.end(), uint8_t{1}));
   const int64_t unplaced = unplaced_count();
   return AttemptResult{std::move(placed_), std::move(warnings_), placements_, unplaced};
 }

@@ -1,6 +1,8 @@
 // Load balancing: sweeps over the store's teachers that move one period of a
 // teacher from their heaviest active day to their lightest, until a sweep
 // moves nothing (at most 300 sweeps).
+#include <cassert>
+
 #include "generate/attempt.hpp"
 
 namespace tt::generate {
@@ -46,6 +48,7 @@ bool Attempt::move_to_lightest_day(int32_t lesson, int32_t slot, int32_t light_d
   remove(lesson, slot);
   const int32_t first = ctx_.day_first_slot[static_cast<size_t>(light_day)];
   const auto count = static_cast<int32_t>(ctx_.day_period_count[static_cast<size_t>(light_day)]);
+  assert(0 <= first && first + count <= ctx_.regular_slot_count);
   const uint32_t seed = lesson_seed(seed_text, lesson, colon_hash);
   int32_t best = none;
   for (int32_t s = first; s < first + count; ++s) {

@@ -3,6 +3,7 @@
 #include "generate/context.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <unordered_set>
 
@@ -205,6 +206,47 @@ void fill_lesson_tables(const TeacherTable& teachers, const SlotBuilder& builder
   }
 }
 
+#ifndef NDEBUG
+// What the attempts index without checking: table sizes, slot links that
+// agree in both directions, lesson indices in range and without repeats (a
+// repeat would count a class twice as busy), and a base order that is a
+// permutation of the lessons.
+bool well_formed(const Context& ctx) {
+  const auto lessons = static_cast<size_t>(ctx.lesson_count());
+  const auto slots = ctx.slots.size();
+  const auto indices_ok = [](std::vector<int32_t> list, int32_t size) {
+    std::sort(list.begin(), list.end());
+    return std::adjacent_find(list.begin(), list.end()) == list.end() &&
+           (list.empty() || (list.front() >= 0 && list.back() < size));
+  };
+  bool ok = ctx.teacher_blocked.size() == lessons * slots && ctx.fixed.size() == lessons * slots &&
+            ctx.day_rank.size() == lessons * ctx.days.size() && ctx.day_slots.size() == ctx.days.size() &&
+            ctx.day_first_slot.size() == day_keys.size() && ctx.day_period_count.size() == day_keys.size() &&
+            ctx.teacher_lessons.size() == static_cast<size_t>(ctx.teachers.size()) &&
+            indices_ok(ctx.base_order, ctx.lesson_count()) && ctx.base_order.size() == lessons;
+  for (size_t d = 0; ok && d < day_keys.size(); ++d) {
+    ok = ctx.day_first_slot[d] + ctx.day_period_count[d] <= ctx.regular_slot_count;
+  }
+  for (size_t s = 0; ok && s < slots; ++s) {
+    const Slot& slot = ctx.slots[s];
+    const auto linked = [&](int32_t other, int64_t step) {
+      if (other == none) return true;
+      const Slot& o = ctx.slots[static_cast<size_t>(other)];
+      const int32_t back = step < 0 ? o.next : o.prev;
+      return o.day == slot.day && o.period == slot.period + step && back == static_cast<int32_t>(s);
+    };
+    ok = linked(slot.prev, -1) && linked(slot.next, 1);
+  }
+  for (const Lesson& l : ctx.lessons) {
+    ok = ok && indices_ok(l.classes, ctx.classes.size()) && indices_ok(l.teachers, ctx.teachers.size()) &&
+         0 <= l.room && l.room < ctx.rooms.size() && 0 <= l.subject && l.subject < ctx.subjects.size() &&
+         std::all_of(l.fixed_slots.begin(), l.fixed_slots.end(),
+                     [&](int32_t s) { return 0 <= s && static_cast<size_t>(s) < slots; });
+  }
+  return ok;
+}
+#endif
+
 }  // namespace
 
 int64_t Context::compare_assignments(int32_t a, int32_t b) const {
@@ -249,6 +291,7 @@ Context build_context(const StoreRecords& store) {
   for (int32_t l = 0; l < ctx.lesson_count(); ++l) ctx.base_order.push_back(l);
   std::stable_sort(ctx.base_order.begin(), ctx.base_order.end(),
                    [&ctx](int32_t a, int32_t b) { return ctx.compare_assignments(a, b) < 0; });
+  assert(well_formed(ctx));
   return ctx;
 }
 

@@ -11,8 +11,6 @@
 namespace tt::generate {
 namespace {
 
-std::string number_text(int64_t n) { return json::ecma_number(static_cast<double>(n)); }
-
 // More placements, then fewer unplaced periods, then fewer warnings; the
 // earlier attempt wins every tie.
 bool better(const AttemptResult& candidate, const AttemptResult& best) {
@@ -63,12 +61,14 @@ std::vector<std::string> result_warnings(const std::vector<std::string>& duplica
                                          uint32_t attempts, std::vector<std::string> own) {
   std::vector<std::string> front;
   if (!r.violations.empty()) {
-    front.push_back("内部エラー: 生成した時間割の検査で" + number_text(static_cast<int64_t>(r.violations.size())) +
-                    "件の違反が見つかりました（例: " + r.violations.front().message + "）。この結果は正しくない可能性があります。");
+    front.push_back("内部エラー: 生成した時間割の検査で" + json::number_text(r.violations.size()) +
+                    "件の違反が見つかりました（例: " + r.violations.front().message +
+                    "）。この結果は正しくない可能性があります。");
   }
   if (r.unplaced_periods > 0) {
-    front.push_back("全" + number_text(r.required_periods) + "コマの配置に向けて" + number_text(attempts) +
-                    "パターンを試行しましたが、" + number_text(r.unplaced_periods) + "コマを配置できませんでした。");
+    front.push_back("全" + json::number_text(r.required_periods) + "コマの配置に向けて" + json::number_text(attempts) +
+                    "パターンを試行しましたが、" + json::number_text(r.unplaced_periods) +
+                    "コマを配置できませんでした。");
   }
   for (auto it = duplicate_ids.rbegin(); it != duplicate_ids.rend(); ++it) {
     front.push_back("授業IDが重複しています: " + *it + "（最後の定義だけを使いました）");

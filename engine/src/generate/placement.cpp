@@ -1,26 +1,36 @@
 // Elementary operations of an attempt: changing the tables, the undo log and
 // the rules a placement must obey.
 #include <algorithm>
+#include <cassert>
 
 #include "generate/attempt.hpp"
 
 namespace tt::generate {
 
+// Every placement goes through place(), which refuses a slot where a class,
+// teacher or room is busy, and the log undoes in reverse order: so each busy
+// counter is 0 or 1, and a cell is freed before another lesson takes it.
 void Attempt::apply_delta(int32_t lesson, int32_t slot, int delta) {
+  assert(0 <= lesson && lesson < ctx_.lesson_count() && 0 <= slot && static_cast<size_t>(slot) < slots_);
+  assert((delta == 1 || delta == -1) && is_placed(lesson, slot) == (delta < 0));
   const Lesson& l = ctx_.lessons[static_cast<size_t>(lesson)];
   const auto s = static_cast<size_t>(slot);
   const auto day = static_cast<size_t>(ctx_.slots[s].day);
+  [[maybe_unused]] const auto busy_after = [delta](int32_t count) { return count == (delta > 0 ? 1 : 0); };
   for (size_t i = 0; i < l.classes.size(); ++i) {
     const auto ci = static_cast<size_t>(l.classes[i]);
     class_busy_[s * classes_ + ci] += delta;
+    assert(busy_after(class_busy_[s * classes_ + ci]));
     class_day_[ci * days_ + day] += delta;
     class_subject_day_[static_cast<size_t>(l.class_subjects[i]) * days_ + day] += delta;
   }
   for (int32_t t : l.teachers) {
     teacher_busy_[s * teachers_ + static_cast<size_t>(t)] += delta;
+    assert(busy_after(teacher_busy_[s * teachers_ + static_cast<size_t>(t)]));
     teacher_day_[static_cast<size_t>(t) * days_ + day] += delta;
   }
   room_busy_[s * rooms_ + static_cast<size_t>(l.room)] += delta;
+  assert(busy_after(room_busy_[s * rooms_ + static_cast<size_t>(l.room)]));
   lesson_day_[static_cast<size_t>(lesson) * days_ + day] += delta;
   placed_count_[static_cast<size_t>(lesson)] += delta;
   placements_ += delta;
@@ -31,6 +41,7 @@ void Attempt::apply_delta(int32_t lesson, int32_t slot, int delta) {
   } else {
     placed_[ctx_.at(lesson, slot)] = 0;
     auto it = std::find(here.begin(), here.end(), lesson);
+    assert(it != here.end());
     *it = here.back();
     here.pop_back();
   }
@@ -53,6 +64,7 @@ void Attempt::roll_back(size_t mark) {
   while (log_.size() > mark) {
     const int64_t entry = log_.back();
     log_.pop_back();
+    assert(entry != 0);
     const auto cell = static_cast<size_t>((entry > 0 ? entry : -entry) - 1);
     apply_delta(static_cast<int32_t>(cell / slots_), static_cast<int32_t>(cell % slots_), entry > 0 ? -1 : +1);
   }

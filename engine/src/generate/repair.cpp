@@ -3,6 +3,7 @@
 // relocate into depth 1, depth 1 into depth 2, and depth 2 only places
 // directly, which bounds the work per placement.
 #include <algorithm>
+#include <cassert>
 
 #include "generate/attempt.hpp"
 
@@ -14,6 +15,7 @@ constexpr int max_depth = 2;
 }  // namespace
 
 bool Attempt::try_place_lesson(int32_t lesson, int depth) {
+  assert(0 <= depth && depth <= max_depth);
   const auto d = static_cast<size_t>(depth);
   candidates_.clear();
   for (int32_t s = 0; s < ctx_.regular_slot_count; ++s) {
@@ -65,6 +67,8 @@ void Attempt::collect_repair_candidates(int32_t lesson, int depth) {
       if (++c.blocker_count == 3) break;
     }
     if (c.blocker_count == 2 && c.blockers[1] < c.blockers[0]) std::swap(c.blockers[0], c.blockers[1]);
+    assert(c.blocker_count > 2 || std::all_of(c.blockers, c.blockers + c.blocker_count,
+                                              [&](int32_t b) { return b != lesson && is_placed(b, s); }));
     if (c.blocker_count == 1) ones.push_back(c);
     if (c.blocker_count == 2 && twos.size() < max_repair_candidates) twos.push_back(c);
   }
@@ -74,6 +78,7 @@ void Attempt::collect_repair_candidates(int32_t lesson, int depth) {
 bool Attempt::relocate_blockers(int32_t lesson, const RepairCandidate& c, int depth) {
   const int32_t* blockers = c.blockers;
   const int32_t count = c.blocker_count;
+  assert((count == 1 || count == 2) && (count == 1 || blockers[0] != blockers[1]));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t b = blockers[i];
     if (ctx_.fixed[ctx_.at(b, c.slot)] != 0 || relocating_[static_cast<size_t>(b)] > 0) return false;
@@ -90,6 +95,7 @@ bool Attempt::relocate_blockers(int32_t lesson, const RepairCandidate& c, int de
     const uint32_t h1 = lesson_seed(pick_[static_cast<size_t>(depth)], order[1], relocate_hash);
     if (h1 < h0) std::swap(order[0], order[1]);  // equal values: the smaller lesson index (already first)
   }
+  assert(is_placed(lesson, c.slot));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t b = order[i];
     ++relocating_[static_cast<size_t>(lesson)];

@@ -89,7 +89,7 @@ class Reader {
     if (period == nullptr || !expect(period->is_number(), member_path(path, "period"), "数値")) return false;
     const double p = period->get<double>();
     if (!(std::floor(p) == p && std::fabs(p) <= max_safe_integer)) {
-      return fail("時限が整数ではありません: " + json::ecma_number(p));
+      return fail("時限が整数ではありません: " + json::number_text(p));
     }
     out.period = static_cast<int64_t>(p);
     return true;
@@ -174,8 +174,8 @@ bool read_periods_per_day(Reader& r, const Ordered& periods, StoreRecords& out) 
     const double floored = std::floor(day_value(Reader::find(periods, day_keys[d])));
     const int64_t count = !(floored > 0) ? 0 : floored >= max_day_count ? 2147483647 : static_cast<int64_t>(floored);
     if (count > max_periods_per_day) {
-      return r.fail("1日の時限数が多すぎます（" + json::ecma_number(static_cast<double>(max_periods_per_day)) +
-                    " まで）: " + day_keys[d] + " " + json::ecma_number(static_cast<double>(count)));
+      return r.fail("1日の時限数が多すぎます（" + json::number_text(max_periods_per_day) + " まで）: " + day_keys[d] +
+                    " " + json::number_text(count));
     }
     out.periods_per_day[d] = count;
   }

@@ -17,11 +17,9 @@
 namespace tt::generate {
 namespace {
 
-std::string number_text(double n) { return json::ecma_number(n); }
-
 std::string day_text(const std::string& day) { return std::string(day_label(day).value_or(day)); }
 
-std::string slot_label(const TimeSlot& t) { return day_text(t.day) + number_text(static_cast<double>(t.period)) + "限"; }
+std::string slot_label(const TimeSlot& t) { return day_text(t.day) + json::number_text(t.period) + "限"; }
 
 // Who first took a (slot, resource) pair.
 using Holders = std::map<std::tuple<std::string, int64_t, std::string>, std::string>;
@@ -128,8 +126,9 @@ void Verifier::check_cell(const Cell& cell) {
 void Verifier::check_weekly_counts() {
   for (const Count& c : counts_) {
     if (static_cast<double>(c.cells) <= c.assignment->weekly_periods) continue;
-    add("over-weekly", "週コマ数を超えて置かれています: " + c.assignment->id + "（週" + number_text(c.assignment->weekly_periods) +
-                           "コマに対して" + number_text(static_cast<double>(c.cells)) + "コマ）");
+    add("over-weekly", "週コマ数を超えて置かれています: " + c.assignment->id + "（週" +
+                           json::number_text(c.assignment->weekly_periods) + "コマに対して" +
+                           json::number_text(c.cells) + "コマ）");
   }
 }
 
@@ -144,7 +143,7 @@ void Verifier::check_consecutive_runs() {
     }
     if (static_cast<double>(longest) < limit) continue;
     add("consecutive", "連続上限に達しています: " + g.assignment->id + " " + day_text(g.day) + "（" +
-                           number_text(static_cast<double>(longest)) + "連続、上限" + number_text(limit) + "）");
+                           json::number_text(longest) + "連続、上限" + json::number_text(limit) + "）");
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace tt::json {
 
-std::string ecma_number(double value) {
+std::string number_text(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value == 0) return "0";  // also -0

@@ -23,6 +23,56 @@ std::optional<Kind> kind_named(std::string_view kind) {
   return std::nullopt;
 }
 
+#ifndef NDEBUG
+// The sizes and ranges every reader of an instance relies on: per-index
+// tables of one length, offsets that cover their lists, indices in range,
+// occurrences of an event contiguous, starts of whole sessions within a day.
+bool well_formed(const Instance& in) {
+  const auto days = static_cast<size_t>(in.day_count()), slots = static_cast<size_t>(in.slot_count);
+  const auto resources = static_cast<size_t>(in.resource_count()), events = static_cast<size_t>(in.event_count());
+  const auto occurrences = static_cast<size_t>(in.occurrence_count());
+  const auto all_sized = [](size_t n, const auto&... tables) { return ((tables.size() == n) && ...); };
+  const auto offsets = [events](const std::vector<int32_t>& begin, size_t total) {
+    return begin.size() == events + 1 && begin.front() == 0 && std::is_sorted(begin.begin(), begin.end()) &&
+           static_cast<size_t>(begin.back()) == total;
+  };
+  const auto below = [](const std::vector<int32_t>& list, size_t n) {
+    return std::all_of(list.begin(), list.end(), [n](int32_t x) { return 0 <= x && static_cast<size_t>(x) < n; });
+  };
+  const auto whole_session = [&](size_t o, int32_t start) {
+    return start < 0 || in.starts_within_day(in.occ_length[o]).test(start);
+  };
+  bool ok = in.slot_count <= max_slots && in.rule_count <= max_rules && in.valid_starts.size() >= 2 &&
+            all_sized(days, in.day_start, in.day_periods) && all_sized(slots, in.slot_day, in.slot_period) &&
+            all_sized(resources, in.resource_kind, in.resource_group, in.available, in.available_days) &&
+            all_sized(events, in.event_subject, in.allow_same_day, in.movable, in.first_rules, in.second_rules,
+                      in.pull_of_event) &&
+            all_sized(occurrences, in.occ_session, in.occ_length, in.fixed_start, in.initial_start) &&
+            offsets(in.event_resource_begin, in.event_resource_list.size()) &&
+            offsets(in.event_occurrence_begin, occurrences) &&
+            offsets(in.blocking_pull_begin, in.blocking_pull_list.size()) && below(in.slot_day, days) &&
+            below(in.event_resource_list, resources) && below(in.occ_event, events) &&
+            below(in.blocking_pull_list, in.pulls.size());
+  for (int32_t e = 0; ok && e < in.event_count(); ++e) {
+    for (int32_t o : in.event_occurrences(e)) ok = ok && in.occ_event[o] == e;
+  }
+  for (size_t o = 0; ok && o < occurrences; ++o) {
+    ok = in.occ_length[o] >= 1 && whole_session(o, in.fixed_start[o]) && whole_session(o, in.initial_start[o]) &&
+         (in.fixed_start[o] < 0 || in.initial_start[o] < 0);
+  }
+  for (size_t p = 0; ok && p < in.pulls.size(); ++p) {
+    const Pull& pull = in.pulls[p];
+    ok = 0 <= pull.event && static_cast<size_t>(pull.event) < events &&
+         in.pull_of_event[pull.event] == static_cast<int32_t>(p) &&
+         std::all_of(pull.sources.begin(), pull.sources.end(), [&](const PullSource& s) {
+           return 0 <= s.resource && static_cast<size_t>(s.resource) < resources && s.allowed.size() == events &&
+                  !in.uses(pull.event, s.resource);
+         });
+  }
+  return ok;
+}
+#endif
+
 class Compiler {
  public:
   explicit Compiler(const Problem& problem) : problem_(problem) {}
@@ -44,7 +94,7 @@ class Compiler {
     pullouts();
     if (!errors_.empty()) return finish();
     blocking_pulls();
-    assert(in_.fixed_start.size() == in_.occ_event.size() && in_.valid_starts.size() >= 2);
+    assert(well_formed(in_));
     return finish();
   }
 

@@ -40,7 +40,7 @@ std::string slot_text(std::string_view id, std::string_view day, double period) 
   text += "（";
   text += day;
   text += " ";
-  text += json::ecma_number(period);
+  text += json::number_text(period);
   text += "限）";
   return text;
 }

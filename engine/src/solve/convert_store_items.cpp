@@ -33,7 +33,7 @@ uint32_t weekly_periods(const json::Ordered& assignment, const std::string& id, 
   uint32_t weekly = count(member(assignment, "weeklyPeriods"));
   if (weekly <= max_weekly_periods) return weekly;
   notes.push_back("週コマ数が1週間に置ける上限を超えているので、" + std::to_string(max_weekly_periods) +
-                  " コマとして扱いました: " + id + "（週 " + json::ecma_number(weekly) + " コマ）");
+                  " コマとして扱いました: " + id + "（週 " + json::number_text(weekly) + " コマ）");
   return max_weekly_periods;
 }
 

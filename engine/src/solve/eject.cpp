@@ -12,12 +12,10 @@
 #include <cassert>
 
 #include "solve/search.hpp"
+#include "solve/tuning.hpp"
 
 namespace tt::solve {
 namespace {
-
-// Alternatives tried per level, lightest displacement first.
-constexpr size_t alternatives_per_level = 4;
 
 struct Alternative {
   int64_t weight;  // total length of the sessions it displaces
@@ -27,10 +25,13 @@ struct Alternative {
 }  // namespace
 
 bool Search::move_with_ejection(int32_t o, int32_t s, int depth, int64_t& budget) {
+  assert(0 <= o && o < in_.occurrence_count() && 0 <= s && s < in_.slot_count && depth >= 0);
   if (is_fixed(o) || !state_.static_starts(o).test(s)) return false;
   if (state_.placed(o)) state_.remove(o);
   ScratchList displaced(*this);
   state_.conflicts(o, s, *displaced);
+  // Static starts keep clear of fixed sessions, so nothing in the way is fixed.
+  assert(std::none_of(displaced->begin(), displaced->end(), [&](int32_t x) { return x == o || is_fixed(x); }));
   remove_all(*displaced);
   state_.place(o, s);
   assert(!visited_[o]);
@@ -41,7 +42,7 @@ bool Search::move_with_ejection(int32_t o, int32_t s, int depth, int64_t& budget
 }
 
 bool Search::settle(int32_t c, int depth, int64_t& budget) {
-  assert(!state_.placed(c));
+  assert(!state_.placed(c) && !is_fixed(c) && depth >= 0 && budget >= 0);
   if (budget <= 0) return false;
   --budget;
   const SlotSet free = state_.feasible_starts(c);
@@ -67,7 +68,7 @@ bool Search::settle(int32_t c, int depth, int64_t& budget) {
     found[count++] = {weight, s};
   });
   if (count == 0) return false;
-  const size_t kept = std::min(count, alternatives_per_level);
+  const size_t kept = std::min(count, tuning::ejection_alternatives_per_level);
   std::partial_sort(found.begin(), found.begin() + kept, found.begin() + count,
                     [](const Alternative& a, const Alternative& b) {
                       return a.weight != b.weight ? a.weight < b.weight : a.start < b.start;
@@ -76,6 +77,10 @@ bool Search::settle(int32_t c, int depth, int64_t& budget) {
   for (size_t i = 0; i < kept; ++i) {
     const size_t mark = state_.mark();
     state_.conflicts(c, found[i].start, *displaced);
+    // Each try starts from the same timetable as the scan, so the chain's own
+    // sessions are still out of reach: it cannot undo its own steps.
+    assert(
+        std::none_of(displaced->begin(), displaced->end(), [&](int32_t x) { return visited_[x] != 0 || is_fixed(x); }));
     remove_all(*displaced);
     state_.place(c, found[i].start);
     visited_[c] = 1;
@@ -83,6 +88,7 @@ bool Search::settle(int32_t c, int depth, int64_t& budget) {
     visited_[c] = 0;
     if (settled) return true;
     state_.undo_to(mark);
+    assert(!state_.placed(c));
   }
   return false;
 }

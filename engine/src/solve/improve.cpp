@@ -8,42 +8,38 @@
 //
 // Move mix for a placed session, from one draw w: single periods take a
 // Kempe swap with probability 0.6, otherwise (and for longer sessions) an
-// ejection move of depth 0 (0.3 / 0.9) or depth 1 (0.1).
+// ejection move of depth 0 (0.3 / 0.9) or depth 1 (0.1). The probabilities,
+// budgets and history bounds are in tuning.hpp.
 #include <algorithm>
 #include <cassert>
 
 #include "solve/search.hpp"
+#include "solve/tuning.hpp"
 
 namespace tt::solve {
-namespace {
-
-constexpr uint64_t kempe_below = 0x99999999FFFFFFFF;  // w ≤ this: Kempe swap (0.6)
-constexpr uint64_t deep_above = 0xE6666666FFFFFFFF;   // w > this: ejection depth 1 (0.1)
-constexpr int64_t move_budget = 24;
-constexpr int kempe_limit = 48;
-
-}  // namespace
 
 uint64_t history_length(uint64_t steps, uint64_t requested) {
   if (requested != 0) return requested;
-  return std::clamp<uint64_t>(steps / 2000, 20, 300);
+  return std::clamp<uint64_t>(steps / tuning::history_steps_per_entry, tuning::history_min_length,
+                              tuning::history_max_length);
 }
 
 bool Search::improvement_move(int32_t o) {
   if (has_pulls() && !state_.placed(o) && is_pullout(o)) {
     const SlotSet sites = state_.site_starts(o);
-    return !sites.empty() && place_pullout(o, rng_.element(sites), move_budget, 1);
+    return !sites.empty() && place_pullout(o, rng_.element(sites), tuning::improve_move_budget, 1);
   }
   if (state_.placed(o)) {
     const uint64_t w = rng_.output();
-    if (w <= kempe_below && in_.occ_length[o] == 1) {
-      return kempe(o, static_cast<int32_t>(rng_.below(static_cast<uint64_t>(in_.slot_count))), kempe_limit);
+    if (w <= tuning::improve_kempe_below && in_.occ_length[o] == 1) {
+      return kempe(o, static_cast<int32_t>(rng_.below(static_cast<uint64_t>(in_.slot_count))),
+                   tuning::improve_kempe_limit);
     }
     SlotSet starts = state_.static_starts(o);
     starts.reset(state_.start(o));
     if (starts.empty()) return false;
-    int64_t budget = move_budget;
-    return move_with_ejection(o, rng_.element(starts), w > deep_above ? 1 : 0, budget);
+    int64_t budget = tuning::improve_move_budget;
+    return move_with_ejection(o, rng_.element(starts), w > tuning::improve_deep_above ? 1 : 0, budget);
   }
   const SlotSet starts = state_.static_starts(o);
   if (starts.empty()) return false;
@@ -57,7 +53,7 @@ bool Search::improvement_move(int32_t o) {
   // out, and the step's cost decides whether that is worth it.
   visited_[o] = 1;
   for (int32_t x : *displaced) {
-    int64_t budget = move_budget;
+    int64_t budget = tuning::improve_move_budget;
     settle(x, 1, budget);
   }
   visited_[o] = 0;

@@ -5,16 +5,9 @@
 #include <cassert>
 
 #include "solve/search.hpp"
+#include "solve/tuning.hpp"
 
 namespace tt::solve {
-namespace {
-
-constexpr int64_t phase_work = 8000;     // work units for the whole phase
-constexpr int64_t attempt_budget = 300;  // settle calls per attempt
-constexpr int insert_depth = 3;
-
-}  // namespace
-
 void Search::insert_remaining() {
   int64_t work = 0;
   std::vector<int32_t> pending;
@@ -33,18 +26,18 @@ void Search::insert_remaining() {
       for (SlotSet starts = state_.static_starts(o); !starts.empty();) {
         const int s = starts.lowest();
         starts.reset(s);
-        if (work >= phase_work) return;
+        if (work >= tuning::insert_phase_work) return;
         const size_t mark = state_.mark();
-        int64_t budget = attempt_budget;
+        int64_t budget = tuning::insert_attempt_budget;
         const int64_t before = violations();
-        if (move_with_ejection(o, s, insert_depth, budget) && violations() <= before) {
+        if (move_with_ejection(o, s, tuning::insert_depth, budget) && violations() <= before) {
           state_.commit();
           ++stats_.construct.pushed;
-          work += attempt_budget - budget + 1;
+          work += tuning::insert_attempt_budget - budget + 1;
           progress = true;
           break;
         }
-        work += attempt_budget - budget;
+        work += tuning::insert_attempt_budget - budget;
         state_.undo_to(mark);
         work += 1;
       }

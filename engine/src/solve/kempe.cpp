@@ -3,6 +3,7 @@
 // resources. Afterwards every session of the chain that was in s is in t and
 // vice versa, so the swap never double-books a resource; it is built first
 // and changes the timetable only when the whole chain is valid.
+#include <algorithm>
 #include <cassert>
 
 #include "solve/search.hpp"
@@ -12,7 +13,7 @@ namespace tt::solve {
 bool Search::kempe(int32_t o, int32_t t, int limit) {
   const int32_t s = state_.start(o);
   if (s < 0 || s == t) return false;
-  assert(0 <= t && t < in_.slot_count);
+  assert(0 <= t && t < in_.slot_count && limit >= 1);
   kempe_chain_.clear();
   kempe_chain_.push_back({o, t});
   kempe_visited_[o] = 1;
@@ -41,6 +42,11 @@ bool Search::kempe(int32_t o, int32_t t, int limit) {
   }
   for (const auto& [q, to] : kempe_chain_) kempe_visited_[q] = 0;
   if (!ok) return false;
+  // Every member goes from one of the two periods to the other.
+  assert(kempe_chain_.size() <= static_cast<size_t>(limit));
+  assert(std::all_of(kempe_chain_.begin(), kempe_chain_.end(), [&](const std::pair<int32_t, int32_t>& m) {
+    return (state_.start(m.first) == s && m.second == t) || (state_.start(m.first) == t && m.second == s);
+  }));
   for (const auto& [q, to] : kempe_chain_) state_.remove(q);
   for (const auto& [q, to] : kempe_chain_) state_.place(q, to);
   return true;

@@ -6,16 +6,10 @@
 #include <cassert>
 
 #include "solve/search.hpp"
+#include "solve/tuning.hpp"
 #include "solve/wrapping.hpp"
 
 namespace tt::solve {
-namespace {
-
-constexpr int64_t candidate_budget = 400;
-constexpr int candidate_kempe_limit = 64;
-
-}  // namespace
-
 std::vector<Candidate> Search::candidates(int32_t o, int depth) {
   const State::Snapshot before = state_.snapshot();
   const int64_t base_cost = state_.cost();
@@ -66,11 +60,11 @@ std::vector<Candidate> Search::candidates(int32_t o, int depth) {
       return;
     }
     const size_t mark = state_.mark();
-    int64_t budget = candidate_budget;
+    int64_t budget = tuning::candidate_budget;
     bool ok = move_with_ejection(o, s, depth, budget);
     if (!ok) {
       state_.undo_to(mark);
-      ok = length == 1 && state_.placed(o) && kempe(o, s, candidate_kempe_limit);
+      ok = length == 1 && state_.placed(o) && kempe(o, s, tuning::candidate_kempe_limit);
     }
     if (ok && violations() <= base_violations) {
       cand.status = conflicts->empty() ? "free" : "chain";

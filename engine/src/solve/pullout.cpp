@@ -9,17 +9,9 @@
 #include <tuple>
 
 #include "solve/search.hpp"
+#include "solve/tuning.hpp"
 
 namespace tt::solve {
-namespace {
-
-constexpr int64_t phase_budget = 300;
-constexpr int phase_depth = 3;
-constexpr int cover_kempe_limit = 48;
-constexpr int place_depth = 2;  // ejection depth for the pull-out lesson itself
-
-}  // namespace
-
 int64_t Search::goal_value(const CoverGoal& goal) const {
   if (goal.pull < 0) return state_.pullout_violations();
   return state_.pull_uncovered_at(goal.pull, goal.start, goal.length);
@@ -32,7 +24,13 @@ bool Search::cover_goal_met(const CoverGoal& goal, int32_t p, int32_t k, int32_t
 }
 
 bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t budget, int depth) {
+  assert(0 <= p && static_cast<size_t>(p) < in_.pulls.size());
+  assert(0 <= k && static_cast<size_t>(k) < in_.pulls[p].sources.size() && 0 <= c && c < in_.slot_count);
   const PullSource& source = in_.pulls[p].sources[k];
+  assert(source.allowed.size() == static_cast<size_t>(in_.event_count()));
+  // A failed cover leaves the timetable as it found it: the repair phase
+  // commits whatever is left, so a half-made cover would stay.
+  [[maybe_unused]] const size_t entry = state_.mark();
   const int64_t objective_before = goal_value(goal);
   const int64_t violations_before = state_.pullout_violations();
   const int64_t unplaced_before = state_.unplaced_periods();
@@ -44,7 +42,7 @@ bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t
       const size_t mark = state_.mark();
       const int32_t length = static_cast<int32_t>(in_.occ_length[x]);
       if (length == 1 && state_.placed(x)) {
-        if (kempe(x, c, cover_kempe_limit) && met()) return true;
+        if (kempe(x, c, tuning::pullout_cover_kempe_limit) && met()) return true;
         state_.undo_to(mark);
       }
       const SlotSet starts = state_.static_starts(x);
@@ -56,6 +54,7 @@ bool Search::cover_cell(int32_t p, int32_t k, int32_t c, CoverGoal goal, int64_t
       }
     }
   }
+  assert(state_.mark() == entry);
   return false;
 }
 
@@ -67,9 +66,11 @@ bool Search::place_pullout(int32_t o, int32_t s, int64_t budget, int depth) {
   const int64_t unplaced_before = state_.unplaced_periods();
   const uint32_t length = in_.occ_length[o];
   const int32_t sources = static_cast<int32_t>(in_.pulls[p].sources.size());
+  assert(length >= 1 && static_cast<size_t>(s) + length <= static_cast<size_t>(in_.slot_count));
   const CoverGoal goal{p, s, length};
   const auto fail = [&] {
     state_.undo_to(mark);
+    assert(!state_.placed(o));
     return false;
   };
   for (int32_t c = s; c < s + static_cast<int32_t>(length); ++c) {
@@ -82,7 +83,7 @@ bool Search::place_pullout(int32_t o, int32_t s, int64_t budget, int depth) {
     state_.place(o, s);
   } else {
     int64_t copy = budget;
-    if (!move_with_ejection(o, s, place_depth, copy)) return fail();
+    if (!move_with_ejection(o, s, tuning::pullout_place_depth, copy)) return fail();
   }
   if (state_.start(o) != s || state_.pullout_violations() > violations_before ||
       state_.unplaced_periods() > unplaced_before - static_cast<int64_t>(length)) {
@@ -100,7 +101,8 @@ void Search::repair_fixed_pullouts() {
       for (int32_t c = start; c < start + static_cast<int32_t>(in_.occ_length[o]); ++c) {
         for (int32_t k = 0; k < sources; ++k) {
           if (state_.pull_covered(p, k, c)) continue;
-          if (cover_cell(p, k, c, CoverGoal{}, phase_budget, phase_depth)) state_.commit();
+          if (cover_cell(p, k, c, CoverGoal{}, tuning::pullout_phase_budget, tuning::pullout_phase_depth))
+            state_.commit();
         }
       }
     }
@@ -127,7 +129,7 @@ void Search::place_pullouts() {
         return std::tie(a.uncovered, a.displaced, a.start) < std::tie(b.uncovered, b.displaced, b.start);
       });
       for (const Site& site : sites) {
-        if (place_pullout(o, site.start, phase_budget, phase_depth)) {
+        if (place_pullout(o, site.start, tuning::pullout_phase_budget, tuning::pullout_phase_depth)) {
           state_.commit();
           ++stats_.construct.pullouts_placed;
           break;
@@ -140,6 +142,13 @@ void Search::place_pullouts() {
 void Search::drop_uncovered_pullouts() {
   state_.drop_uncovered_pullouts();
   state_.commit();
+  // What stays uncovered now is fixed: those lessons never move.
+  assert(std::all_of(in_.pulls.begin(), in_.pulls.end(), [&](const Pull& pull) {
+    const int32_t p = in_.pull_of_event[pull.event];
+    return std::ranges::all_of(in_.event_occurrences(pull.event), [&](int32_t o) {
+      return !state_.placed(o) || is_fixed(o) || state_.pull_uncovered_at(p, state_.start(o), in_.occ_length[o]) == 0;
+    });
+  }));
 }
 
 }  // namespace tt::solve

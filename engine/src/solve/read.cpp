@@ -40,7 +40,7 @@ std::string render(const Path& at) {
 // A number with a fraction or an exponent; an integral one keeps a ".0" so
 // that "expected an integer, found 2.0" does not read as a contradiction.
 std::string float_text(double d) {
-  std::string text = json::ecma_number(d);
+  std::string text = json::number_text(d);
   if (text.find_first_of(".eNI") == std::string::npos) text += ".0";
   return text;
 }

@@ -28,8 +28,8 @@ SolveResult solve(const Problem& problem);
 // One entry per unplaced occurrence, with its reason ('unplaced.cpp').
 std::vector<Unplaced> explain_unplaced(const State& state);
 
-// The late-acceptance history length: the requested one, or steps ÷ 2000
-// within 20 … 300 ('improve.cpp').
+// The late-acceptance history length: the requested one, or one entry per
+// tuning::history_steps_per_entry steps within the tuning bounds ('improve.cpp').
 uint64_t history_length(uint64_t steps, uint64_t requested);
 
 // Operations in 'search_operations.cpp'.

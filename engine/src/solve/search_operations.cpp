@@ -5,14 +5,10 @@
 #include "solve/messages.hpp"
 #include "solve/search.hpp"
 #include "solve/solver.hpp"
+#include "solve/tuning.hpp"
 #include "timetable_core.h"
 
 namespace tt::solve {
-namespace {
-
-constexpr uint32_t max_move_depth = 4;
-
-}  // namespace
 
 std::string solve_operation(std::string_view input) {
   const Read<Problem> read = read_problem(input);
@@ -46,7 +42,7 @@ std::string moves_operation(std::string_view input) {
   InitialState initial = initial_state(in, true);
   Search search(initial.state, request.problem.options.seed);
   MoveResult result;
-  result.candidates = search.candidates(o, static_cast<int>(std::min(request.depth, max_move_depth)));
+  result.candidates = search.candidates(o, static_cast<int>(std::min(request.depth, tuning::candidate_max_depth)));
   result.event_id = request.event_id;
   result.length = in.occ_length[o];
   result.session = request.session;

@@ -38,16 +38,22 @@ void State::apply(int32_t o, int32_t start, bool add) {
   assert(add ? starts_[o] < 0 : starts_[o] == start);
   assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
   for (int32_t r : in.event_resources(e)) {
-    std::fill_n(cells_.begin() + static_cast<ptrdiff_t>(index(r, start)), length, add ? o : -1);
+    const auto first = cells_.begin() + static_cast<ptrdiff_t>(index(r, start));
+    // Taken cells were free and available; freed cells were o's.
+    assert(add ? (free_[r] & covered) == covered
+               : std::all_of(first, first + length, [o](int32_t x) { return x == o; }));
+    std::fill_n(first, length, add ? o : -1);
     free_[r] = add ? free_[r].without(covered) : free_[r] | (covered & in.available[r]);
     dirty_resources_.add(r);
     const int32_t g = in.resource_group[r];
     if (g < 0) continue;
     group_day_load_[g * days_ + in.slot_day[start]] += load;
+    assert(group_day_load_[g * days_ + in.slot_day[start]] >= 0);
     dirty_groups_.add(g);
   }
   starts_[o] = add ? start : -1;
   unplaced_periods_ -= load;
+  assert(0 <= unplaced_periods_ && unplaced_periods_ <= in.required_periods);
   event_uses_[e].add(session_uses(in, o, start), add ? 1 : -1);
   dirty_events_.add(e);
 }
@@ -59,6 +65,7 @@ void State::place(int32_t o, int32_t start) {
 
 void State::remove(int32_t o) {
   const int32_t start = starts_[o];
+  assert(start >= 0);
   apply(o, start, false);
   log_.push_back({o, start, false});
 }
@@ -93,6 +100,7 @@ void State::restore(const Snapshot& snapshot) {
   }
   log_.clear();
   forget_parts();
+  assert(starts_ == snapshot);
 }
 
 InitialState initial_state(const Instance& in, bool keep_placements) {

@@ -8,6 +8,9 @@
 namespace tt::solve {
 
 bool State::pull_covered(int32_t p, int32_t k, int32_t c) const {
+  assert(0 <= p && static_cast<size_t>(p) < in_->pulls.size());
+  assert(0 <= k && static_cast<size_t>(k) < in_->pulls[p].sources.size());
+  assert(0 <= c && static_cast<size_t>(c) < slots_);
   const PullSource& source = in_->pulls[p].sources[k];
   const int32_t x = occupant(source.resource, c);
   return x >= 0 && source.allowed[in_->occ_event[x]] != 0;
@@ -24,6 +27,7 @@ SlotSet State::covered_cells(int32_t p, int32_t k) const {
 }
 
 int64_t State::pull_uncovered_at(int32_t p, int32_t start, uint32_t length) const {
+  assert(start >= 0 && static_cast<size_t>(start) + length <= slots_);
   const int32_t sources = static_cast<int32_t>(in_->pulls[p].sources.size());
   int64_t uncovered = 0;
   for (int32_t c = start; c < start + static_cast<int32_t>(length); ++c) {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "fixture.hpp"
+#include "../shared_fixtures.hpp"
 #include "exchange/read.hpp"
+#include "fixture.hpp"
 #include "json/json.hpp"
 
 namespace tt::exchange {
@@ -15,9 +16,29 @@ using testing::base_file;
 using testing::lesson;
 using testing::LessonRow;
 using Messages = std::vector<std::string>;
+using tt::testing::Fields;
 
-const std::string not_json = "JSON として読めません。.timetable.json ファイルを選んでいるか確認してください。";
-const std::string too_large = "ファイルが大きすぎます（10MB を超えています）。";
+// The messages come from the catalogue the interface's built-in validator is
+// tested against too.
+std::string msg(const char* key, Fields fields = {}) {
+  static const json::Ordered catalogue = tt::testing::shared_fixture("exchange-messages.json");
+  return tt::testing::filled(catalogue, key, fields);
+}
+std::string lesson_named(const std::string& id) { return msg("lessonNamed", {{"id", id}}); }
+std::string block_at(int position, const std::string& teacher) {
+  return msg("blockAt", {{"position", std::to_string(position)}, {"teacher", teacher}});
+}
+std::string bad(const char* key, int position) { return msg(key, {{"position", std::to_string(position)}}); }
+std::string out_of_range(const std::string& subject, const std::string& period, const std::string& day,
+                         const std::string& last) {
+  return msg("periodOutOfRange", {{"subject", subject}, {"period", period}, {"day", day}, {"last", last}});
+}
+
+const std::string not_json = msg("notJson");
+const std::string too_large = msg("tooLarge");
+const std::string not_object = msg("notObject");
+const std::string not_format = msg("notFormat");
+std::string newer(const char* version) { return msg("newerVersion", {{"version", version}}); }
 
 Messages errors_of(const std::string& text) { return parse_exchange_file(text).errors; }
 Messages errors_of(const json::Ordered& file) { return errors_of(json::dump(file)); }
@@ -73,20 +94,16 @@ TEST(ExchangeRead, FirstFiveChecksStopWithOneMessage) {
       {R"({"format":"\ud800"})", not_json},
       {"{\"format\":" + nested_arrays(512) + "}", not_json},  // 513 levels with the object
       {nested_arrays(1000000), not_json},
-      {nested_arrays(512), "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
-      {"null", "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
-      {"\"timetable-exchange\"", "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"},
-      {R"({"version":1})", "format が「timetable-exchange」ではありません。時間割の受け渡しファイルではないようです。"},
-      {R"({"format":"Timetable-Exchange"})", "format が「timetable-exchange」ではありません。時間割の受け渡しファイルではないようです。"},
-      {json::dump(version_2),
-       "新しい版のファイルです（version 2）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
-      {R"({"format":"timetable-exchange","version":3.0})",
-       "新しい版のファイルです（version 3）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
-      {R"({"format":"timetable-exchange","version":1e21})",
-       "新しい版のファイルです（version 1e+21）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
+      {nested_arrays(512), not_object},
+      {"null", not_object},
+      {"\"timetable-exchange\"", not_object},
+      {R"({"version":1})", not_format},
+      {R"({"format":"Timetable-Exchange"})", not_format},
+      {json::dump(version_2), newer("2")},
+      {R"({"format":"timetable-exchange","version":3.0})", newer("3")},
+      {R"({"format":"timetable-exchange","version":1e21})", newer("1e+21")},
       // Integers beyond the signed 64-bit range stay positive.
-      {R"({"format":"timetable-exchange","version":18446744073709551615})",
-       "新しい版のファイルです（version 18446744073709552000）。このアプリは version 1 までしか読めません。アプリを更新してください。"},
+      {R"({"format":"timetable-exchange","version":18446744073709551615})", newer("18446744073709552000")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(errors_of(c.text), Messages{c.message}) << c.text.substr(0, 80);
@@ -163,14 +180,11 @@ TEST(ExchangeRead, HeaderAndListFaults) {
          f["exportedBy"] = nullptr;
          f["extensions"] = json::Ordered::array();
        },
-       {"version は 1 以上の整数にしてください。", "name（名前）は文字列にしてください。",
-        "exportedAt（書き出した日時）は文字列にしてください。", "exportedBy（書き出したアプリ）は文字列にしてください。",
-        "extensions はオブジェクトにしてください。"}},
-      {"version 1.5 is not a newer version", [](json::Ordered& f) { f["version"] = 1.5; },
-       {"version は 1 以上の整数にしてください。"}},
-      {"version 2.5", [](json::Ordered& f) { f["version"] = 2.5; }, {"version は 1 以上の整数にしてください。"}},
-      {"version 0", [](json::Ordered& f) { f["version"] = 0; }, {"version は 1 以上の整数にしてください。"}},
-      {"version absent", [](json::Ordered& f) { f.erase("version"); }, {"version は 1 以上の整数にしてください。"}},
+       {msg("badVersion"), msg("badName"), msg("badExportedAt"), msg("badExportedBy"), msg("badExtensions")}},
+      {"version 1.5 is not a newer version", [](json::Ordered& f) { f["version"] = 1.5; }, {msg("badVersion")}},
+      {"version 2.5", [](json::Ordered& f) { f["version"] = 2.5; }, {msg("badVersion")}},
+      {"version 0", [](json::Ordered& f) { f["version"] = 0; }, {msg("badVersion")}},
+      {"version absent", [](json::Ordered& f) { f.erase("version"); }, {msg("badVersion")}},
       {"lists absent or not lists",
        [](json::Ordered& f) {
          f.erase("days");
@@ -178,13 +192,14 @@ TEST(ExchangeRead, HeaderAndListFaults) {
          f["lessons"] = nullptr;
          f.erase("blocks");
        },
-       {"days がありません。", "teachers は配列にしてください。", "lessons は配列にしてください。", "blocks がありません。"}},
+       {msg("listMissing", {{"list", "days"}}), msg("notAList", {{"list", "teachers"}}),
+        msg("notAList", {{"list", "lessons"}}), msg("listMissing", {{"list", "blocks"}})}},
       {"a skipped list leaves its id set empty",
        [](json::Ordered& f) {
          f.erase("teachers");
          f["lessons"].push_back(lesson({"L1", "mon", 1, "S1", {"T1"}, {"C1"}, {}}));
        },
-       {"teachers がありません。", "授業 L1 が、存在しない教員 T1 を指しています。"}},
+       {msg("listMissing", {{"list", "teachers"}}), msg("missingTeacher", {{"subject", lesson_named("L1")}, {"id", "T1"}})}},
   });
 }
 
@@ -203,23 +218,16 @@ TEST(ExchangeRead, DayFaults) {
          f["lessons"].push_back(lesson({"L1", "holiday", 3, "S1", {"T1"}, {"C1"}, {}}));
          f["lessons"].push_back(lesson({"L2", "Mon", 1, "S1", {"T1"}, {"C2"}, {}}));
        },
-       {"days の id「mon」が重なっています。同じ一覧の中で id は別々にしてください。",
-        "days の 4 番目の形が正しくありません（id・label・1以上の整数の periods が必要です）。",
-        "days の 5 番目の形が正しくありません（id・label・1以上の整数の periods が必要です）。",
-        "days の 6 番目の形が正しくありません（id・label・1以上の整数の periods が必要です）。",
-        "days の 8 番目の形が正しくありません（id・label・1以上の整数の periods が必要です）。",
-        "days の id「holiday」が重なっています。同じ一覧の中で id は別々にしてください。",
-        "曜日の id「holiday」は使えません。mon・tue・wed・thu・fri・sat・sun のどれかにしてください。",
-        "曜日の id「Mon」は使えません。mon・tue・wed・thu・fri・sat・sun のどれかにしてください。",
-        "曜日の id「holiday」は使えません。mon・tue・wed・thu・fri・sat・sun のどれかにしてください。",
-        "授業 L2 が、存在しない曜日 Mon を指しています。"}},
+       {msg("duplicateId", {{"list", "days"}, {"id", "mon"}}), bad("badDay", 4), bad("badDay", 5), bad("badDay", 6),
+        bad("badDay", 8), msg("duplicateId", {{"list", "days"}, {"id", "holiday"}}),
+        msg("unknownDayId", {{"id", "holiday"}}), msg("unknownDayId", {{"id", "Mon"}}),
+        msg("unknownDayId", {{"id", "holiday"}}), msg("missingDay", {{"subject", lesson_named("L2")}, {"day", "Mon"}})}},
       {"a later entry sets the period count, even with a bad shape",
        [](json::Ordered& f) {
          f["days"].push_back({{"id", "mon"}, {"periods", 0}});
          f["lessons"].push_back(lesson({"L1", "mon", 1, "S1", {"T1"}, {"C1"}, {}}));
        },
-       {"days の 3 番目の形が正しくありません（id・label・1以上の整数の periods が必要です）。",
-        "授業 L1 の時限 1 が範囲外です。曜日 mon は 1〜0 限にしてください。"}},
+       {bad("badDay", 3), out_of_range(lesson_named("L1"), "1", "mon", "0")}},
   });
 }
 
@@ -231,9 +239,7 @@ TEST(ExchangeRead, RecordListFaults) {
          f["teachers"].push_back({{"id", 3}, {"name", "x"}});
          f["teachers"].push_back({{"id", "T4"}});
        },
-       {"teachers の id「T1」が重なっています。同じ一覧の中で id は別々にしてください。",
-        "teachers の 4 番目の形が正しくありません（id・name が必要です）。",
-        "teachers の 5 番目の形が正しくありません（id・name が必要です）。"}},
+       {msg("duplicateId", {{"list", "teachers"}, {"id", "T1"}}), bad("badTeacher", 4), bad("badTeacher", 5)}},
       {"classes: grade null or integral and present",
        [](json::Ordered& f) {
          f["classes"] = json::parse(R"([
@@ -244,21 +250,16 @@ TEST(ExchangeRead, RecordListFaults) {
            {"id":"E","grade":1,"code":1,"label":"x"},
            {"id":"F","grade":-1,"code":"1","label":"x"}])").value;
        },
-       {"classes の 2 番目の形が正しくありません（id・grade（数または null）・code・label が必要です）。",
-        "classes の 3 番目の形が正しくありません（id・grade（数または null）・code・label が必要です）。",
-        "classes の 4 番目の形が正しくありません（id・grade（数または null）・code・label が必要です）。",
-        "classes の 5 番目の形が正しくありません（id・grade（数または null）・code・label が必要です）。"}},
+       {bad("badClass", 2), bad("badClass", 3), bad("badClass", 4), bad("badClass", 5)}},
       {"rooms", [](json::Ordered& f) { f["rooms"].push_back({{"id", "R3"}, {"name", nullptr}}); },
-       {"rooms の 3 番目の形が正しくありません（id・name が必要です）。"}},
+       {bad("badRoom", 3)}},
       {"subjects: shortName and group absent or strings",
        [](json::Ordered& f) {
          f["subjects"].push_back({{"id", "S3"}, {"name", "化学"}, {"shortName", nullptr}});
          f["subjects"].push_back({{"id", "S4"}, {"name", "生物"}, {"group", 5}});
          f["subjects"].push_back({{"id", "S1"}, {"name", "数学"}});
        },
-       {"subjects の 3 番目の形が正しくありません（id・name が必要です。shortName・group は文字列です）。",
-        "subjects の 4 番目の形が正しくありません（id・name が必要です。shortName・group は文字列です）。",
-        "subjects の id「S1」が重なっています。同じ一覧の中で id は別々にしてください。"}},
+       {bad("badSubject", 3), bad("badSubject", 4), msg("duplicateId", {{"list", "subjects"}, {"id", "S1"}})}},
   });
 }
 
@@ -268,7 +269,10 @@ TEST(ExchangeRead, LessonFaults) {
     l.erase(key);
     return l;
   };
-  const std::string shape = " の形が正しくありません（id・day・整数の period・subjectId・teacherIds・classIds・roomIds・linkId が必要です）。";
+  const auto named = [](const char* id) { return msg("badLesson", {{"lesson", lesson_named(id)}}); };
+  const auto at = [](int position) {
+    return msg("badLesson", {{"lesson", msg("lessonAt", {{"position", std::to_string(position)}})}});
+  };
   expect_faults({
       {"shapes",
        [&](json::Ordered& f) {
@@ -290,17 +294,19 @@ TEST(ExchangeRead, LessonFaults) {
          bad_day["day"] = json::Ordered::array({"mon", 1});
          ls.push_back(bad_day);
        },
-       {"lessons の 1 番目" + shape, "授業 L2" + shape, "授業 L2" + shape, "授業 L4" + shape, "授業 L5" + shape,
-        "lessons の 6 番目" + shape, "lessons の 7 番目" + shape, "授業 L8" + shape}},
+       {at(1), named("L2"), named("L2"), named("L4"), named("L5"), at(6), at(7), named("L8")}},
       {"references, in the order of the checks",
        [](json::Ordered& f) {
          f["lessons"].push_back(lesson({"L1", "mon", 1, nullptr, {}, {}, {}}));
          f["lessons"].push_back(lesson({"L1", "sun", 1, "S9", {"T9", "T1", "T9"}, {"C9"}, {"R9"}}));
        },
-       {"lessons の id「L1」が重なっています。同じ一覧の中で id は別々にしてください。",
-        "授業 L1 が、存在しない曜日 sun を指しています。", "授業 L1 が、存在しない科目 S9 を指しています。",
-        "授業 L1 が、存在しない教員 T9 を指しています。", "授業 L1 が、存在しない教員 T9 を指しています。",
-        "授業 L1 が、存在しないクラス C9 を指しています。", "授業 L1 が、存在しない教室 R9 を指しています。"}},
+       {msg("duplicateId", {{"list", "lessons"}, {"id", "L1"}}),
+        msg("missingDay", {{"subject", lesson_named("L1")}, {"day", "sun"}}),
+        msg("missingSubject", {{"subject", lesson_named("L1")}, {"id", "S9"}}),
+        msg("missingTeacher", {{"subject", lesson_named("L1")}, {"id", "T9"}}),
+        msg("missingTeacher", {{"subject", lesson_named("L1")}, {"id", "T9"}}),
+        msg("missingClass", {{"subject", lesson_named("L1")}, {"id", "C9"}}),
+        msg("missingRoom", {{"subject", lesson_named("L1")}, {"id", "R9"}})}},
       {"periods out of range, printed as ECMAScript prints them",
        [](json::Ordered& f) {
          f["lessons"].push_back(lesson({"L1", "mon", 0, "S1", {"T1"}, {"C1"}, {}}));
@@ -313,10 +319,8 @@ TEST(ExchangeRead, LessonFaults) {
          whole["period"] = 6.0;
          f["lessons"].push_back(whole);
        },
-       {"授業 L1 の時限 0 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-        "授業 L2 の時限 7 が範囲外です。曜日 tue は 1〜6 限にしてください。",
-        "授業 L3 の時限 -1 が範囲外です。曜日 tue は 1〜6 限にしてください。",
-        "授業 L4 の時限 1e+21 が範囲外です。曜日 mon は 1〜6 限にしてください。"}},
+       {out_of_range(lesson_named("L1"), "0", "mon", "6"), out_of_range(lesson_named("L2"), "7", "tue", "6"),
+        out_of_range(lesson_named("L3"), "-1", "tue", "6"), out_of_range(lesson_named("L4"), "1e+21", "mon", "6")}},
   });
 }
 
@@ -333,13 +337,10 @@ TEST(ExchangeRead, BlockFaults) {
          bs.push_back({{"teacherId", "T2"}, {"day", "sat"}, {"period", 1}});
          bs.push_back({{"teacherId", "T2"}, {"day", "mon"}, {"period", 6}});
        },
-       {"blocks の 1 番目の形が正しくありません（teacherId・day・整数の period が必要です）。",
-        "blocks の 2 番目の形が正しくありません（teacherId・day・整数の period が必要です）。",
-        "blocks の 3 番目の形が正しくありません（teacherId・day・整数の period が必要です）。",
-        "blocks の 4 番目の形が正しくありません（teacherId・day・整数の period が必要です）。",
-        "ブロック 5 番目（教員 T9） が、存在しない教員 T9 を指しています。",
-        "ブロック 5 番目（教員 T9） の時限 9 が範囲外です。曜日 tue は 1〜6 限にしてください。",
-        "ブロック 6 番目（教員 T2） が、存在しない曜日 sat を指しています。"}},
+       {bad("badBlock", 1), bad("badBlock", 2), bad("badBlock", 3), bad("badBlock", 4),
+        msg("missingTeacher", {{"subject", block_at(5, "T9")}, {"id", "T9"}}),
+        out_of_range(block_at(5, "T9"), "9", "tue", "6"),
+        msg("missingDay", {{"subject", block_at(6, "T2")}, {"day", "sat"}})}},
   });
 }
 
@@ -354,21 +355,23 @@ json::Ordered with_unknown_teachers(int lessons) {
 }
 
 TEST(ExchangeRead, KeepsFiftyMessagesAndCountsTheRest) {
+  const auto unknown_teacher = [](const char* lesson) {
+    return msg("missingTeacher", {{"subject", lesson_named(lesson)}, {"id", "T9"}});
+  };
   Messages errors = errors_of(with_unknown_teachers(60));
   ASSERT_EQ(errors.size(), 51u);
-  EXPECT_EQ(errors.front(), "授業 L1 が、存在しない教員 T9 を指しています。");
-  EXPECT_EQ(errors[49], "授業 L50 が、存在しない教員 T9 を指しています。");
-  EXPECT_EQ(errors.back(), "ほか 10 件のエラーがあります。");
+  EXPECT_EQ(errors.front(), unknown_teacher("L1"));
+  EXPECT_EQ(errors[49], unknown_teacher("L50"));
+  EXPECT_EQ(errors.back(), msg("moreErrors", {{"count", "10"}}));
 
   errors = errors_of(with_unknown_teachers(50));
   EXPECT_EQ(errors.size(), 50u);
-  EXPECT_EQ(errors.back(), "授業 L50 が、存在しない教員 T9 を指しています。");
+  EXPECT_EQ(errors.back(), unknown_teacher("L50"));
 }
 
 TEST(ExchangeRead, EnvelopesOfValidate) {
   EXPECT_EQ(validate_json(json::dump(base_file())), R"({"ok":true,"warnings":[]})");
-  EXPECT_EQ(validate_json("[]"),
-            R"({"errors":["ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。"],"ok":false})");
+  EXPECT_EQ(validate_json("[]"), R"({"errors":[")" + not_object + R"("],"ok":false})");
 }
 
 // Every cut of a valid file and every single-byte change of it gives an

@@ -1,27 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "../shared_fixtures.hpp"
 #include "generate/hash.hpp"
 
 namespace tt::generate {
 namespace {
 
+// The vectors are shared with the interface's copy of the hash; among them
+// "授業" (two units of the basic plane) and U+1F600 (the surrogates D83D DE00).
+const json::Ordered vectors = tt::testing::shared_fixture("hash-vectors.json");
+
 TEST(Hash, HashesUtf16CodeUnits) {
-  struct Case {
-    const char* text;
-    uint32_t value, power;
-  } cases[] = {
-      {"", 0, 1},
-      {"a", 97, 31},
-      {"ab", 3105, 961},
-      {"mon:3", 104078149u, 28629151u},
-      {"0:direct:0:a:", 316221482u, 3789408671u},
-      {"授業", 816869u, 961},        // two units in the basic plane
-      {"\xF0\x9F\x98\x80", 1772899u, 961},  // U+1F600: the surrogates D83D DE00
-  };
-  for (const Case& c : cases) {
-    const Hash h = hash_text(c.text);
-    EXPECT_EQ(h.value, c.value) << c.text;
-    EXPECT_EQ(h.power, c.power) << c.text;
+  ASSERT_FALSE(vectors.value("hash", json::Ordered::array()).empty());
+  for (const json::Ordered& v : vectors.value("hash", json::Ordered::array())) {
+    const std::string text = v["text"].get<std::string>();
+    const Hash h = hash_text(text);
+    EXPECT_EQ(h.value, v["value"].get<uint32_t>()) << text;
+    EXPECT_EQ(h.power, v["power"].get<uint32_t>()) << text;
   }
 }
 
@@ -36,10 +31,10 @@ TEST(Hash, ConcatenationEqualsHashOfTheWholeText) {
 }
 
 TEST(Hash, MixerIsTheMurmurHash3Finaliser) {
-  EXPECT_EQ(mix(0), 0u);
-  EXPECT_EQ(mix(1), 0x514e28b7u);
-  EXPECT_EQ(mix(97), 0xe0371f19u);
-  EXPECT_EQ(mix(0xdeadbeefu), 233162409u);
+  ASSERT_FALSE(vectors.value("mix", json::Ordered::array()).empty());
+  for (const json::Ordered& v : vectors.value("mix", json::Ordered::array())) {
+    EXPECT_EQ(mix(v["input"].get<uint32_t>()), v["output"].get<uint32_t>()) << v["input"];
+  }
 }
 
 }  // namespace

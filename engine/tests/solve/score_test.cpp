@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../shared_fixtures.hpp"
 #include "fixtures.hpp"
 #include "json/json.hpp"
 #include "solve/solver.hpp"
@@ -236,6 +237,16 @@ TEST(Score, FaultsOfTheInput) {
             R"({"error":"問題を読めません: missing field `events`","ok":false})");
   EXPECT_EQ(score_operation(R"({"days":[{"id":"d","periods":129}],"resources":[],"events":[]})"),
             R"({"errors":["コマの数が多すぎます: 129（上限 128）"],"ok":false})");
+}
+
+// The interface lists and labels the same terms: both sides read one list.
+TEST(Score, TermsAreTheSharedListInReportOrder) {
+  const Ordered shared = tt::testing::shared_fixture("score-terms.json");
+  ASSERT_EQ(shared.size(), terms.size());
+  for (size_t i = 0; i < terms.size(); ++i) {
+    EXPECT_EQ(shared[i].value("name", ""), terms[i].name) << i;
+    EXPECT_EQ(shared[i].value("defaultWeight", int64_t{-1}), terms[i].default_weight) << terms[i].name;
+  }
 }
 
 TEST(Imbalance, IsTheSumOfSquaresAboveTheEvenestSpread) {

@@ -76,7 +76,7 @@ TEST(State, UndoToAMarkRestoresEveryField) {
   state.place(occ(in, "a", 2), slot(in, "tue", 3));
   state.remove(occ(in, "b"));
   const size_t inner = state.mark();
-  state.place(occ(in, "b"), slot(in, "tue", 4));
+  state.place(occ(in, "b"), slot(in, "tue", 2));  // u is free there: a's double session holds tue 3-4
   state.undo_to(inner);
   EXPECT_FALSE(state.placed(occ(in, "b")));
 

@@ -6,6 +6,7 @@ import { spawn } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { instantiateEngine } from "../../src/app/engine/instantiate.mjs";
 import { callOperation, type EngineExports } from "../../src/app/engine/protocol";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
@@ -50,9 +51,9 @@ export function nativeEngine(bin = ENGINE_BIN): EngineRunner {
 }
 
 export async function wasmEngine(file = ENGINE_WASM): Promise<EngineRunner> {
-  const { instance } = await WebAssembly.instantiate(readFileSync(file), {});
-  const exports = instance.exports as unknown as EngineExports & { _initialize?: () => void };
-  exports._initialize?.();
+  const loaded = await instantiateEngine(readFileSync(file));
+  if (!loaded.ok) throw new Error(`${file}: ${loaded.error}`);
+  const exports = loaded.exports as unknown as EngineExports;
   const call = (...args: Parameters<typeof callOperation> extends [unknown, ...infer Rest] ? Rest : never) => {
     const outcome = callOperation(exports, ...args);
     if (!outcome.ok) throw new Error(`${args[0]}: ${outcome.error}`);

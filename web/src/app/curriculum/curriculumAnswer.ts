@@ -143,9 +143,12 @@ function scanPieces(text: string): Scan {
   return { pieces };
 }
 
-/** The index after the bracket that closes the one at `start`; none when it never closes. */
-function pieceEnd(text: string, start: number): number | undefined {
-  let depth = 0;
+/**
+ * Walks the brackets outside string literals (backslash escapes honoured) from `start`;
+ * `bracket` gets +1 for { and [, −1 for } and ], and stops the walk by returning true.
+ * Tells where it stopped (the index after that bracket) and whether a string was left open.
+ */
+function walkBrackets(text: string, start: number, bracket: (step: 1 | -1) => boolean): { end?: number; openString: boolean } {
   let inString = false;
   for (let at = start; at < text.length; at++) {
     const char = text[at];
@@ -153,13 +156,16 @@ function pieceEnd(text: string, start: number): number | undefined {
       if (char === "\\") at++;
       else if (char === '"') inString = false;
     } else if (char === '"') inString = true;
-    else if (char === "{" || char === "[") depth++;
-    else if (char === "}" || char === "]") {
-      depth--;
-      if (depth === 0) return at + 1;
-    }
+    else if ((char === "{" || char === "[") && bracket(1)) return { end: at + 1, openString: false };
+    else if ((char === "}" || char === "]") && bracket(-1)) return { end: at + 1, openString: false };
   }
-  return undefined;
+  return { openString: inString };
+}
+
+/** The index after the bracket that closes the one at `start`; none when it never closes. */
+function pieceEnd(text: string, start: number): number | undefined {
+  let depth = 0;
+  return walkBrackets(text, start, (step) => (depth += step) === 0).end;
 }
 
 function parsePiece(piece: string): { ok: true; value: unknown; comma: boolean } | { ok: false } {
@@ -183,17 +189,12 @@ export function diagnosis(text: string): string {
   if (!text.includes("{")) return "JSON が見つかりません。AI の返事のうち、{ で始まり } で終わる部分を貼ってください。";
   let opening = 0;
   let closing = 0;
-  let inString = false;
-  for (let at = 0; at < text.length; at++) {
-    const char = text[at];
-    if (inString) {
-      if (char === "\\") at++;
-      else if (char === '"') inString = false;
-    } else if (char === '"') inString = true;
-    else if (char === "{" || char === "[") opening++;
-    else if (char === "}" || char === "]") closing++;
-  }
-  if (inString || opening > closing) {
+  const { openString } = walkBrackets(text, 0, (step) => {
+    if (step === 1) opening++;
+    else closing++;
+    return false;
+  });
+  if (openString || opening > closing) {
     return `JSON の終わりのかっこ（ } や ] ）が足りません（開くかっこ ${opening} 個に対して、閉じるかっこ ${closing} 個）。AI の返事が途中で切れていないか確かめてください。`;
   }
   if (/[“”]/.test(text)) return "JSON の中に、全角の引用符（“ ”）があります。半角の \" に直してください。";

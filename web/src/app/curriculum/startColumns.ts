@@ -101,7 +101,7 @@ export function combineTables(tables: readonly ReadTable[], chosen: readonly (re
     }),
   );
   if (columns.length === 0) return undefined;
-  const ordered = columns.map((column, at) => ({ column, at })).sort((a, b) => a.column.grade - b.column.grade || a.at - b.at).map((entry) => entry.column);
+  const ordered = byGrade(columns, (column) => column.grade);
   const ids = ordered.map((column) => column.id);
 
   const rows = new Map<string, SubjectRow>();
@@ -258,7 +258,10 @@ function sourceRows(document: CurriculumDocument): SourceRow[] {
       special: false,
       ...(row.gradeGroups && { groups: row.gradeGroups }),
     })),
-    ...document.specialRows.map((row) => ({ name: row.label.trim(), category: row.label.trim(), values: row.gradeUnits, elective: false, special: true })),
+    ...document.specialRows.map((row) => {
+      const label = row.label.trim();
+      return { name: label, category: label, values: row.gradeUnits, elective: false, special: true };
+    }),
     ...document.jhRows.map((row) => ({ ...named(row), values: row.gradeHours, elective: false, special: false })),
   ].filter((row) => row.name !== "" && !REPLACED_BY_HOMEROOM.test(row.name) && row.name !== "HR" && row.name !== "ＨＲ");
 }
@@ -301,7 +304,7 @@ export function columnPlans(combined: Combined, options: PlanOptions): ColumnPla
     }
     const { groups, issues } = settleGroups(items, label);
     items = items.map((item) => (item.group !== undefined && !groups.some((group) => group.name === item.group) ? withoutGroup(item) : item));
-    const total = items.filter((item) => item.group === undefined).reduce((sum, item) => sum + item.weekly, 0) + groups.reduce((sum, group) => sum + group.weekly, 0);
+    const total = groupedTotal(items, groups);
     const chosen = options.classCounts[label] ?? combined.classCounts[column.id] ?? 1;
     return { column, label, items, groups, issues, electives, fractions, total, capacity, classCount: Math.min(30, Math.max(0, chosen)) };
   });
@@ -312,7 +315,10 @@ function withoutGroup({ group: _dropped, ...item }: ColumnItem): ColumnItem {
 }
 
 /** Groups of one name hold when they have two or more members of one weekly count; the others are issues or dissolve. */
-function settleGroups(items: readonly { name: string; weekly: number; group?: string }[], label: string): { groups: ColumnGroup[]; issues: GroupIssue[] } {
+function settleGroups(
+  items: readonly GroupMember[],
+  label: string,
+): { groups: ColumnGroup[]; issues: GroupIssue[] } {
   const byName = new Map<string, { name: string; weekly: number }[]>();
   for (const item of items) if (item.group !== undefined) byName.set(item.group, [...(byName.get(item.group) ?? []), item]);
   const groups: ColumnGroup[] = [];
@@ -323,6 +329,24 @@ function settleGroups(items: readonly { name: string; weekly: number; group?: st
     else issues.push({ label, group: name, members: members.map(({ name: member, weekly }) => ({ name: member, weekly })) });
   }
   return { groups, issues };
+}
+
+interface GroupMember {
+  name: string;
+  weekly: number;
+  group?: string;
+}
+
+/** The members outside the groups that hold, plus each group once. */
+function groupedTotal(members: readonly GroupMember[], groups: readonly ColumnGroup[]): number {
+  const held = new Set(groups.map((group) => group.name));
+  const single = members.filter((member) => member.group === undefined || !held.has(member.group));
+  return single.reduce((sum, member) => sum + member.weekly, 0) + groups.reduce((sum, group) => sum + group.weekly, 0);
+}
+
+/** Sorted by grade; equal grades keep their order. */
+export function byGrade<T>(list: readonly T[], grade: (entry: T) => number): T[] {
+  return [...list].sort((a, b) => grade(a) - grade(b));
 }
 
 // The check of a read table against its printed totals.
@@ -346,10 +370,9 @@ export function checkColumns(document: CurriculumDocument): ColumnCheck[] {
       .filter((row) => (row.values[column.id] ?? 0) > 0)
       .map((row) => ({ name: row.name, weekly: row.values[column.id]!, group: row.groups?.[column.id] }));
     const { groups } = settleGroups(values, "");
-    const computed =
-      values.filter((value) => value.group === undefined || !groups.some((group) => group.name === value.group)).reduce((sum, value) => sum + value.weekly, 0) +
-      groups.reduce((sum, group) => sum + group.weekly, 0);
+    const computed = groupedTotal(values, groups);
     const stated = document.columnTotals?.[column.id];
-    return { label: columnLabel(column), computed, ...(stated !== undefined && { stated }), matches: stated !== undefined && Math.abs(stated - computed) < 1e-9 };
+    const matches = stated !== undefined && Math.abs(stated - computed) < 1e-9;
+    return { label: columnLabel(column), computed, ...(stated !== undefined && { stated }), matches };
   });
 }

@@ -17,7 +17,7 @@ import {
 } from "../../model";
 import { defaultClassLabel } from "../setup/classNumbers";
 import { presetShortName } from "../setup/subjectPresets";
-import { homeroomName, shortNumber, weekCapacity, type ColumnPlan, type GroupIssue } from "./startColumns";
+import { byGrade, homeroomName, shortNumber, weekCapacity, type ColumnPlan, type GroupIssue } from "./startColumns";
 
 export const ELECTIVE_ROOM = "選択教室";
 /** The share of the week's periods one room may be booked for. */
@@ -112,7 +112,12 @@ function leastUsed<T extends { id: string }>(candidates: readonly T[], use: Map<
  * Gives each lesson, in order, the least used of the candidates that its link group does
  * not have yet; the use grows by the lesson's weekly count.
  */
-function spread<T extends { id: string }>(lessons: readonly Lesson[], candidates: readonly T[], use: Map<string, number>, give: (lesson: Lesson, chosen: T) => void): void {
+function spread<T extends { id: string }>(
+  lessons: readonly Lesson[],
+  candidates: readonly T[],
+  use: Map<string, number>,
+  give: (lesson: Lesson, chosen: T) => void,
+): void {
   const inGroup = new Map<string, Set<string>>();
   for (const lesson of lessons) {
     const taken = lesson.linkGroup === undefined ? new Set<string>() : (inGroup.get(lesson.linkGroup) ?? new Set<string>());
@@ -128,7 +133,7 @@ export function buildStartStore(plans: readonly ColumnPlan[], options: StartOpti
   const capacity = weekCapacity(options.periodsPerDay);
   const roomLimit = Math.max(1, Math.floor(capacity * ROOM_SHARE));
   const lessonDays = Object.values(options.periodsPerDay).filter((count) => count > 0).length;
-  const ordered = plans.map((plan, at) => ({ plan, at })).sort((a, b) => a.plan.column.grade - b.plan.column.grade || a.at - b.at).map((entry) => entry.plan);
+  const ordered = byGrade(plans, (plan) => plan.column.grade);
 
   const subjects = new Map<string, Subject>();
   const kinds = new Map<string, string | undefined>();
@@ -264,7 +269,10 @@ export function buildStartStore(plans: readonly ColumnPlan[], options: StartOpti
     ...(lesson.linkGroup !== undefined && { linkGroup: lesson.linkGroup }),
   }));
 
-  const usedSubjects = new Set([...assignments.map((assignment) => assignment.subjectId), ...coursePrograms.flatMap((program) => Object.keys(program.subjectHours))]);
+  const usedSubjects = new Set([
+    ...assignments.map((assignment) => assignment.subjectId),
+    ...coursePrograms.flatMap((program) => Object.keys(program.subjectHours)),
+  ]);
   const defaults = createDefaultStore();
   const store: Store = {
     ...defaults,

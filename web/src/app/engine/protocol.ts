@@ -2,8 +2,6 @@
 // text placed in engine memory and leaves one UTF-8 JSON text in the engine's result
 // slot; the engine keeps nothing else between calls.
 
-export const ENGINE_API_VERSION = 1;
-
 export type EngineOperation =
   | "tt_generate"
   | "tt_verify"

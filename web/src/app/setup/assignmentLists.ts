@@ -85,7 +85,8 @@ function teacherText(index: RecordIndex, assignment: Assignment): string {
   return names.length > 0 ? names.join(" / ") : "担当未設定";
 }
 
-function roomText(index: RecordIndex, assignment: Assignment): string {
+/** The lesson's rooms as the setup lists name them: "教室なし" without one, "教室未設定" for a deleted one. */
+export function roomText(index: RecordIndex, assignment: Assignment): string {
   const rooms = roomIdsOf(assignment);
   return rooms.length > 0 ? rooms.map((id) => index.rooms.get(id)?.name ?? "教室未設定").join("・") : "教室なし";
 }

@@ -1,9 +1,10 @@
 // What the fixed-slot screen shows of the fixed slots: a lesson's line in the list, a
 // period of the week grid, and the overview of all fixed slots per class or teacher.
 
-import { listOf, roomIdsOf, sessionLengthsOf, slotKey, type Assignment, type TimeSlot } from "../../model";
+import { listOf, sessionLengthsOf, slotKey, type Assignment, type TimeSlot } from "../../model";
 import { assignmentLabel, sessionText, type RecordIndex } from "../checks";
 import { weekLayout } from "../lessons";
+import { roomText } from "./assignmentLists";
 import type { FixedSlotProblem } from "./fixedSlotCheck";
 import { distinctSlots, periodRange } from "./fixedSlotCheck";
 import { isFixedAt } from "./fixedSlotEdits";
@@ -11,7 +12,7 @@ import { stepInWeek, type GridDay, type GridDirection } from "./weekSlots";
 
 /** Teachers, rooms, sessions and link group of a lesson in the list. */
 export function lessonDetail(index: RecordIndex, lesson: Assignment): string {
-  const parts = [teacherNames(index, lesson), roomNames(index, lesson)];
+  const parts = [teacherNames(index, lesson), roomText(index, lesson)];
   const lengths = sessionLengthsOf(lesson);
   if (lengths.some((length) => length > 1)) parts.push(sessionText(lengths));
   if (lesson.linkGroup) parts.push("同時に動かす授業（組ごと選ばれます）");
@@ -21,11 +22,6 @@ export function lessonDetail(index: RecordIndex, lesson: Assignment): string {
 function teacherNames(index: RecordIndex, lesson: Assignment): string {
   const names = listOf(lesson.teacherIds).map((id) => index.teachers.get(id)?.name ?? id);
   return names.length > 0 ? names.join("・") : "担当なし";
-}
-
-function roomNames(index: RecordIndex, lesson: Assignment): string {
-  const rooms = roomIdsOf(lesson);
-  return rooms.length > 0 ? rooms.map((id) => index.rooms.get(id)?.name ?? "教室未設定").join("・") : "教室なし";
 }
 
 /** Whether some problem concerns the lesson, at the slot when one is given. */

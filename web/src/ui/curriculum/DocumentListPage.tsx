@@ -1,5 +1,5 @@
-// "/curriculum/": the curriculum documents, one card each, with creating, copying,
-// opening and deleting (after asking).
+// "/curriculum/": the curriculum documents, one card each, with creating, reading in from
+// an assistant's JSON, copying, opening and deleting (after asking).
 
 import { createLazyRoute, Link } from "@tanstack/react-router";
 import { columnsDescription } from "../../app/curriculum/columns";
@@ -9,15 +9,19 @@ import type { CurriculumDocument } from "../../app/curriculum/types";
 import { useCurriculum, useCurriculumDispatch } from "../../app/curriculum/useCurriculum";
 import { useCommands } from "../../app/commands";
 import { EmptyState, PageFrame } from "../shell/PageFrame";
+import { JsonImportButton } from "./JsonImportDialog";
 import { Loading } from "./Loading";
 import "./curriculum.css";
 
 export function DocumentListPage() {
   const { documents, hydrated } = useCurriculum();
-  const newLink = (
-    <Link to="/curriculum/new" className="button button-primary">
-      新しく作る
-    </Link>
+  const buttons = (
+    <>
+      <JsonImportButton />
+      <Link to="/curriculum/new" className="button button-primary">
+        新しく作る
+      </Link>
+    </>
   );
   return (
     <div className="curriculum-page">
@@ -33,7 +37,7 @@ export function DocumentListPage() {
             へ。
           </>
         }
-        actions={newLink}
+        actions={buttons}
       >
         {!hydrated ? (
           <Loading />
@@ -46,7 +50,7 @@ export function DocumentListPage() {
                 新しく作るか、JSON から読み込んで、最初の書類を足してください
               </>
             }
-            links={newLink}
+            links={buttons}
           />
         ) : (
           <ul className="document-cards">

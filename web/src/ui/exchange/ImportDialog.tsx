@@ -1,8 +1,9 @@
 // "ファイルから読み込む": choose a file, see what it holds, and only then replace the
 // store. Closing forgets everything, so that reopening starts empty.
 
-import { useId, useRef, useState } from "react";
+import { useRef, useState } from "react";
 import { exporterLabel, type ImportSummary } from "../../model/exchange";
+import { FileField } from "../shell/FileField";
 import { Modal } from "../shell/Modal";
 import { useAppDispatch } from "../../app/state/AppStateProvider";
 import { readExchangeFile, UNREADABLE, type ImportOutcome } from "../../app/exchangeFile/readExchangeFile";
@@ -17,7 +18,6 @@ interface ImportDialogProps {
 export function ImportDialog({ onClose, onImported, read = readExchangeFile }: ImportDialogProps) {
   const dispatch = useAppDispatch();
   const field = useRef<HTMLInputElement>(null);
-  const fieldLabel = useId();
   const [chosenName, setChosenName] = useState<string | null>(null);
   const [outcome, setOutcome] = useState<ImportOutcome | null>(null);
   // Only the last choice may show its result, however the readings finish.
@@ -51,25 +51,7 @@ export function ImportDialog({ onClose, onImported, read = readExchangeFile }: I
         閉じる
       </button>
       <p>書き出したファイル（.timetable.json）を選ぶと、中身を確かめてから読み込みます。</p>
-      {/* The browser's own control would say "Choose File": it stays for the keyboard, named
-          by the label's text alone, but out of sight behind a Japanese button; a click
-          anywhere on the label opens it. */}
-      <label className="field">
-        <span id={fieldLabel} className="field-label">
-          読み込むファイル
-        </span>
-        <input
-          ref={field}
-          type="file"
-          aria-labelledby={fieldLabel}
-          className="file-input"
-          accept=".json,application/json"
-          onChange={(event) => choose(event.target.files?.[0])}
-        />
-        <span className="button file-button" aria-hidden="true">
-          ファイルを選ぶ…
-        </span>
-      </label>
+      <FileField ref={field} label="読み込むファイル" button="ファイルを選ぶ…" accept=".json,application/json" onFile={choose} />
       <p className="field-note">
         {chosenName !== null ? `選択中: ${chosenName}` : "まだ選んでいません。選んだだけでは、いまのデータは変わりません。"}
       </p>

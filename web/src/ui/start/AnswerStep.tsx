@@ -1,13 +1,13 @@
 // Step 3 of starting from curriculum tables: the assistant's answer pasted or chosen as
 // files, what the reader made of it, and the request that asks the assistant to fix it.
 
-import { useId, type ReactNode } from "react";
+import { useId, useRef, type ReactNode } from "react";
 import { fixRequest, INLINE_REQUEST, NOTHING_PASTED, type AnswerReading, type ReadTable } from "../../app/curriculum/curriculumAnswer";
 import { curriculumSamples, schoolYearOf } from "../../app/curriculum/curriculumSamples";
 import { isJuniorHigh, schoolTypeLabel } from "../../app/curriculum/schoolTypes";
 import { checkColumns, shortNumber, type ColumnCheck } from "../../app/curriculum/startColumns";
 import { useCommands } from "../../app/commands";
-import { copyText } from "./copyText";
+import { copyText } from "../shell/copyText";
 
 const SAMPLES = curriculumSamples(schoolYearOf(new Date()));
 const NOTES_OPEN_UP_TO = 6;
@@ -24,6 +24,7 @@ export function AnswerStep({ text, fileNames, reading, onText }: AnswerStepProps
   const fieldId = useId();
   const hintId = useId();
   const filesLabel = useId();
+  const field = useRef<HTMLTextAreaElement>(null);
 
   const chooseFiles = async (files: FileList | null) => {
     const list = [...(files ?? [])];
@@ -38,6 +39,7 @@ export function AnswerStep({ text, fileNames, reading, onText }: AnswerStepProps
         <span className="field-label">AI の返事（JSON）</span>
       </label>
       <textarea
+        ref={field}
         id={fieldId}
         className="start-answer"
         rows={8}
@@ -65,7 +67,15 @@ export function AnswerStep({ text, fileNames, reading, onText }: AnswerStepProps
           </span>
         </label>
         {text !== "" && (
-          <button type="button" className="button" onClick={() => onText("")}>
+          <button
+            type="button"
+            className="button"
+            onClick={() => {
+              // The button goes with the text: the focus goes back to the emptied field.
+              onText("");
+              field.current?.focus();
+            }}
+          >
             貼った文を消す
           </button>
         )}

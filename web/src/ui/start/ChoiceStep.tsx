@@ -7,7 +7,10 @@ import type { ReadTable } from "../../app/curriculum/curriculumAnswer";
 import { tableGrades, tableYear, type ColumnPlan, type Combined } from "../../app/curriculum/startColumns";
 import { membersText } from "../../app/curriculum/startStore";
 import { List, Step } from "./AnswerStep";
-import { CLASS_COUNT_MAX, type StartDraft, type StartSettings, yearLabel } from "./startDraft";
+import { CLASS_COUNT_MAX, fieldNumber, type StartDraft, type StartSettings, yearLabel } from "./startDraft";
+
+/** A field's text as the number it counts for, once the user leaves it. */
+const settled = (text: string, min: number, max: number) => String(fieldNumber(text, min, max));
 
 const WEEK_DAYS = DAY_KEYS.filter((day): day is Exclude<DayKey, "sun"> => day !== "sun");
 
@@ -178,6 +181,7 @@ function ColumnChoice({ plans, capacity, settings, onClassCount, onSettings, jun
                 max={10}
                 value={settings.days[day]}
                 onChange={(event) => onSettings({ days: { ...settings.days, [day]: event.target.value } })}
+                onBlur={(event) => onSettings({ days: { ...settings.days, [day]: settled(event.target.value, 0, 10) } })}
               />
             </label>
           ))}
@@ -189,14 +193,18 @@ function ColumnChoice({ plans, capacity, settings, onClassCount, onSettings, jun
           <label htmlFor={homeroomId} className="field-label">
             週あたりの HR（{juniorHigh ? "学級活動" : "LHR"}）のコマ数
           </label>
-          <input id={homeroomId} type="number" min={0} max={5} value={settings.homeroom} onChange={(event) => onSettings({ homeroom: event.target.value })} />
+          <input id={homeroomId} type="number" min={0} max={5} value={settings.homeroom} onChange={(event) => onSettings({ homeroom: event.target.value })}
+            onBlur={(event) => onSettings({ homeroom: settled(event.target.value, 0, 5) })}
+          />
           <p className="field-note">教育課程表の「特別活動」の行の代わりに、この数で作ります。</p>
         </div>
         <div className="field">
           <label htmlFor={loadId} className="field-label">
             教員1人あたりの持ちコマ数の目安
           </label>
-          <input id={loadId} type="number" min={4} max={30} value={settings.load} onChange={(event) => onSettings({ load: event.target.value })} />
+          <input id={loadId} type="number" min={4} max={30} value={settings.load} onChange={(event) => onSettings({ load: event.target.value })}
+            onBlur={(event) => onSettings({ load: settled(event.target.value, 4, 30) })}
+          />
           <p className="field-note">教科ごとに「週コマ数の合計 ÷ この数」を切り上げた人数の、仮の教員を作ります。</p>
         </div>
       </div>

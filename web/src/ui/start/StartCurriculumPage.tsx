@@ -16,7 +16,7 @@ import { ExportButton } from "../exchange/ExportButton";
 import { PageFrame } from "../shell/PageFrame";
 import { AnswerStep, List, Step } from "./AnswerStep";
 import { ChoiceStep } from "./ChoiceStep";
-import { copyText } from "./copyText";
+import { copyText } from "../shell/copyText";
 import { defaultDraft, fieldNumber, INITIAL_SETTINGS, periodsOf, type StartDraft, type StartSettings } from "./startDraft";
 import "./start.css";
 

@@ -267,5 +267,6 @@ describe("readCurriculumAnswer on damaged answers", () => {
     // Both outcomes occur, so the mutations neither break everything nor nothing.
     expect(succeeded).toBeGreaterThan(100);
     expect(succeeded).toBeLessThan(2900);
-  });
+    // A hang shows as this limit; on a busy machine the rounds take several seconds.
+  }, 60_000);
 });

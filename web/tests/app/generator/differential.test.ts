@@ -39,7 +39,16 @@ const storeCases = [
   ...edgeStores,
   ...Array.from({ length: RANDOM_STORES }, (_, i) => ({ name: `random store ${i + 1}`, ...makeRandomStore(i + 1) })),
   ...Array.from({ length: TIGHT_SCHOOLS }, (_, i) => ({ name: `tight school ${i + 1}`, ...makeTightSchool(i + 1) })),
-];
+].map((c, i) => ({ ...c, seed: 1000 + i }));
+
+type StoreCase = (typeof storeCases)[number];
+
+/** What the native engine answers for one store case: the generation, and verifications of two timetables. */
+interface NativeAnswers {
+  text: string;
+  generated: Record<string, unknown>;
+  verifications: { input: string; violations: { kind: string }[] }[];
+}
 
 const validStore = { settings: { periodsPerDay: {}, generationOptions: {} }, teachers: [], rooms: [], assignments: [] };
 const slot = { day: "mon", period: 1 };
@@ -94,8 +103,29 @@ if (missing.length > 0 && process.env.SOLNEA_REQUIRE_ENGINE !== "1") {
   describe("generator and verification: native engine, WebAssembly module and built-in agree", () => {
     let native: EngineRunner;
     let wasm: EngineRunner;
-    const results: Record<string, unknown>[] = [];
-    const violationKinds = new Set<string>();
+    // Computed once, by whichever test asks first, so that each test also runs alone.
+    const nativeAnswers = new Map<number, Promise<NativeAnswers>>();
+
+    async function askNative({ store, attempts, seed }: StoreCase): Promise<NativeAnswers> {
+      const text = JSON.stringify(store);
+      const generated = (await native.generate(text, attempts)) as Record<string, unknown>;
+      const verifications = [];
+      // The generator's own cells, and random cells that break every rule.
+      for (const timetable of [generated.timetable, makeRandomCells(seed, store as never)]) {
+        const input = JSON.stringify({ store, timetable });
+        verifications.push({ input, violations: (await native.verify(input)) as { kind: string }[] });
+      }
+      return { text, generated, verifications };
+    }
+
+    function nativeAnswersFor(storeCase: StoreCase): Promise<NativeAnswers> {
+      let answers = nativeAnswers.get(storeCase.seed);
+      if (answers === undefined) {
+        answers = askNative(storeCase);
+        nativeAnswers.set(storeCase.seed, answers);
+      }
+      return answers;
+    }
 
     beforeAll(async () => {
       if (missing.length > 0) {
@@ -105,25 +135,16 @@ if (missing.length > 0 && process.env.SOLNEA_REQUIRE_ENGINE !== "1") {
       wasm = await wasmEngine();
     });
 
-    it.each(storeCases.map((c, i) => ({ ...c, seed: 1000 + i })))(
-      "generates and verifies $name alike",
-      async ({ store, attempts, seed }) => {
-        const text = JSON.stringify(store);
-        const expected = (await native.generate(text, attempts)) as Record<string, unknown>;
-        expect(expected).toHaveProperty("timetable");
-        expectSame(await wasm.generate(text, attempts), expected);
-        expectSame(generate(JSON.parse(text), attempts), expected);
-        results.push(expected);
-        // The generator's own cells, and random cells that break every rule.
-        for (const timetable of [expected.timetable, makeRandomCells(seed, store as never)]) {
-          const input = JSON.stringify({ store, timetable });
-          const violations = (await native.verify(input)) as { kind: string }[];
-          expectSame(await wasm.verify(input), violations);
-          expectSame(verifyInput(JSON.parse(input)), violations);
-          for (const violation of violations) violationKinds.add(violation.kind);
-        }
-      },
-    );
+    it.each(storeCases)("generates and verifies $name alike", async (storeCase) => {
+      const { text, generated, verifications } = await nativeAnswersFor(storeCase);
+      expect(generated).toHaveProperty("timetable");
+      expectSame(await wasm.generate(text, storeCase.attempts), generated);
+      expectSame(generate(JSON.parse(text), storeCase.attempts), generated);
+      for (const { input, violations } of verifications) {
+        expectSame(await wasm.verify(input), violations);
+        expectSame(verifyInput(JSON.parse(input)), violations);
+      }
+    });
 
     it.each(corpusFiles)("runs the engine's corpus file $operation/$name alike", async ({ operation, name, text }) => {
       const run = (engine: EngineRunner, input: string) =>
@@ -161,7 +182,13 @@ if (missing.length > 0 && process.env.SOLNEA_REQUIRE_ENGINE !== "1") {
     });
 
     // A corpus that never reaches a case proves nothing about it.
-    it("covers every warning, every violation kind and repeated attempts", () => {
+    it("covers every warning, every violation kind and repeated attempts", async () => {
+      const answers: NativeAnswers[] = [];
+      for (const storeCase of storeCases) answers.push(await nativeAnswersFor(storeCase));
+      const results = answers.map((answer) => answer.generated);
+      const violationKinds = new Set(
+        answers.flatMap((answer) => answer.verifications.flatMap(({ violations }) => violations.map((v) => v.kind))),
+      );
       const warnings = results.flatMap((result) => result.warnings as string[]);
       for (const start of [
         "固定授業を配置できませんでした: ",
@@ -188,6 +215,6 @@ if (missing.length > 0 && process.env.SOLNEA_REQUIRE_ENGINE !== "1") {
           "consecutive",
         ].sort(),
       );
-    });
+    }, 600_000); // run alone, it asks the native engine about every store case
   });
 }

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
 import { hashJoined, hashText, joinHash, mix } from "../../../src/app/generator/hash";
+import { sharedFixture } from "../../helpers/sharedFixtures";
+
+/** Vectors the engine's hash is tested against too. */
+const vectors = sharedFixture<{
+  hash: { text: string; value: number; power: number }[];
+  mix: { input: number; output: number }[];
+}>("hash-vectors.json");
 
 /** The same hash with exact integers, as an independent check of the 32-bit arithmetic. */
 function bigHash(text: string): { value: number; power: number } {
@@ -13,11 +20,7 @@ function bigHash(text: string): { value: number; power: number } {
 }
 
 describe("the generator's string hash", () => {
-  it.each([
-    ["", 0, 1],
-    ["a", 97, 31],
-    ["ab", 3105, 961],
-  ])("hashes %j to %i", (text, value, power) => {
+  it.each(vectors.hash)("hashes $text as the engine does", ({ text, value, power }) => {
     expect(hashText(text)).toEqual({ value, power });
   });
 
@@ -51,6 +54,10 @@ describe("the mixer", () => {
     v ^= v >> 16n;
     return Number(v);
   }
+
+  it.each(vectors.mix)("mixes $input as the engine does", ({ input, output }) => {
+    expect(mix(input)).toBe(output);
+  });
 
   it.each([0, 1, 97, 0x7fffffff, 0x80000000, 0xffffffff, 3105])("mixes %i as unsigned 32-bit arithmetic does", (x) => {
     expect(mix(x)).toBe(bigMix(x));

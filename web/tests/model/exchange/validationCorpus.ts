@@ -5,6 +5,7 @@
 import { createDefaultStore, type Store } from "../../../src/model";
 import { MAX_TEXT_LENGTH, writeExchangeDocument } from "../../../src/model/exchange";
 import { sampleSchool } from "../../helpers/sampleSchool";
+import { exchangeMessage as message } from "../../helpers/sharedFixtures";
 
 export interface ValidationCase {
   name: string;
@@ -64,10 +65,16 @@ function paddedTo(length: number, astral = false): string {
 const unknownTeacherLessons = (count: number) =>
   smallFileWith({ lessons: Array.from({ length: count }, (_, i) => lesson(`l${i + 1}`, { teacherIds: ["nobody"] })) });
 
-const unknownTeacher = (i: number) => `授業 l${i} が、存在しない教員 nobody を指しています。`;
-
-const LESSON_SHAPE = "の形が正しくありません（id・day・整数の period・subjectId・teacherIds・classIds・roomIds・linkId が必要です）。";
-const DAY_KEYS_TEXT = "mon・tue・wed・thu・fri・sat・sun";
+// The messages come from the catalogue the engine's tests read too.
+const lessonNamed = (id: string) => message("lessonNamed", { id });
+const blockAt = (position: number, teacher: string) => message("blockAt", { position, teacher });
+const missing = (key: string, subject: string, id: string) => message(key, { subject, id });
+const missingDay = (subject: string, day: string) => message("missingDay", { subject, day });
+const outOfRange = (subject: string, period: string, day: string, last: number) =>
+  message("periodOutOfRange", { subject, period, day, last });
+const unknownTeacher = (i: number) => missing("missingTeacher", lessonNamed(`l${i}`), "nobody");
+const badLesson = (lesson: string) => message("badLesson", { lesson });
+const unknownDayId = (id: string) => message("unknownDayId", { id });
 
 const nested = (depth: number) => smallFileWith({ extensions: { deep: JSON.parse("[".repeat(depth - 2) + "]".repeat(depth - 2)) } });
 
@@ -113,13 +120,12 @@ export const VALID_FILES: ValidationCase[] = [
   },
 ];
 
-const TOO_LARGE = "ファイルが大きすぎます（10MB を超えています）。";
-const NOT_JSON = "JSON として読めません。.timetable.json ファイルを選んでいるか確認してください。";
-const NOT_OBJECT = "ファイルの最上位がオブジェクトではありません。.timetable.json ファイルではないようです。";
-const NOT_FORMAT = "format が「timetable-exchange」ではありません。時間割の受け渡しファイルではないようです。";
-const newer = (version: string) =>
-  `新しい版のファイルです（version ${version}）。このアプリは version 1 までしか読めません。アプリを更新してください。`;
-const BAD_VERSION = "version は 1 以上の整数にしてください。";
+const TOO_LARGE = message("tooLarge");
+const NOT_JSON = message("notJson");
+const NOT_OBJECT = message("notObject");
+const NOT_FORMAT = message("notFormat");
+const newer = (version: string) => message("newerVersion", { version });
+const BAD_VERSION = message("badVersion");
 
 export const REFUSED_AT_ONCE: ValidationCase[] = [
   { name: "one unit over the size limit", input: paddedTo(MAX_TEXT_LENGTH + 1), errors: [TOO_LARGE] },
@@ -153,9 +159,8 @@ export const REFUSED_AT_ONCE: ValidationCase[] = [
   { name: "version 2 before the other faults", input: smallFileWith({ version: 2, days: null }), errors: [newer("2")] },
 ];
 
-const shapeOf = (list: string, position: number, requirement: string) =>
-  `${list} の ${position} 番目の形が正しくありません（${requirement}）。`;
-const duplicate = (list: string, id: string) => `${list} の id「${id}」が重なっています。同じ一覧の中で id は別々にしてください。`;
+const shapeOf = (key: string, position: number) => message(key, { position });
+const duplicate = (list: string, id: string) => message("duplicateId", { list, id });
 
 export const ERROR_LISTS: ValidationCase[] = [
   { name: "version 1.5", input: smallFileWith({ version: 1.5 }), errors: [BAD_VERSION] },
@@ -167,23 +172,23 @@ export const ERROR_LISTS: ValidationCase[] = [
     input: smallFileWith({ version: undefined, name: 3, exportedAt: null, exportedBy: undefined, extensions: [] }),
     errors: [
       BAD_VERSION,
-      "name（名前）は文字列にしてください。",
-      "exportedAt（書き出した日時）は文字列にしてください。",
-      "exportedBy（書き出したアプリ）は文字列にしてください。",
-      "extensions はオブジェクトにしてください。",
+      message("badName"),
+      message("badExportedAt"),
+      message("badExportedBy"),
+      message("badExtensions"),
     ],
   },
   {
     name: "lists absent or not lists",
     input: smallFileWith({ days: undefined, teachers: {}, classes: null, rooms: "r", subjects: undefined, lessons: 1, blocks: undefined }),
     errors: [
-      "days がありません。",
-      "teachers は配列にしてください。",
-      "classes は配列にしてください。",
-      "rooms は配列にしてください。",
-      "subjects がありません。",
-      "lessons は配列にしてください。",
-      "blocks がありません。",
+      message("listMissing", { list: "days" }),
+      message("notAList", { list: "teachers" }),
+      message("notAList", { list: "classes" }),
+      message("notAList", { list: "rooms" }),
+      message("listMissing", { list: "subjects" }),
+      message("notAList", { list: "lessons" }),
+      message("listMissing", { list: "blocks" }),
     ],
   },
   {
@@ -199,19 +204,19 @@ export const ERROR_LISTS: ValidationCase[] = [
     }),
     errors: [
       duplicate("days", "mon"),
-      shapeOf("days", 3, "id・label・1以上の整数の periods が必要です"),
-      shapeOf("days", 4, "id・label・1以上の整数の periods が必要です"),
-      shapeOf("days", 5, "id・label・1以上の整数の periods が必要です"),
+      shapeOf("badDay", 3),
+      shapeOf("badDay", 4),
+      shapeOf("badDay", 5),
       duplicate("teachers", "t1"),
-      shapeOf("teachers", 3, "id・name が必要です"),
-      shapeOf("classes", 2, "id・grade（数または null）・code・label が必要です"),
-      shapeOf("classes", 3, "id・grade（数または null）・code・label が必要です"),
-      shapeOf("classes", 4, "id・grade（数または null）・code・label が必要です"),
-      shapeOf("classes", 5, "id・grade（数または null）・code・label が必要です"),
-      shapeOf("rooms", 2, "id・name が必要です"),
+      shapeOf("badTeacher", 3),
+      shapeOf("badClass", 2),
+      shapeOf("badClass", 3),
+      shapeOf("badClass", 4),
+      shapeOf("badClass", 5),
+      shapeOf("badRoom", 2),
       duplicate("rooms", "r1"),
-      shapeOf("subjects", 2, "id・name が必要です。shortName・group は文字列です"),
-      shapeOf("subjects", 3, "id・name が必要です。shortName・group は文字列です"),
+      shapeOf("badSubject", 2),
+      shapeOf("badSubject", 3),
       duplicate("subjects", "s1"),
     ],
   },
@@ -224,11 +229,11 @@ export const ERROR_LISTS: ValidationCase[] = [
     }),
     errors: [
       duplicate("days", "holiday"),
-      shapeOf("days", 4, "id・label・1以上の整数の periods が必要です"),
-      `曜日の id「holiday」は使えません。${DAY_KEYS_TEXT} のどれかにしてください。`,
-      `曜日の id「holiday」は使えません。${DAY_KEYS_TEXT} のどれかにしてください。`,
-      `曜日の id「Mon」は使えません。${DAY_KEYS_TEXT} のどれかにしてください。`,
-      "授業 l2 の時限 4 が範囲外です。曜日 holiday は 1〜3 限にしてください。",
+      shapeOf("badDay", 4),
+      unknownDayId("holiday"),
+      unknownDayId("holiday"),
+      unknownDayId("Mon"),
+      outOfRange(lessonNamed("l2"), "4", "holiday", 3),
     ],
   },
   {
@@ -246,15 +251,15 @@ export const ERROR_LISTS: ValidationCase[] = [
       blocks: [{ teacherId: "t1", day: "sun", period: 1 }, { teacherId: "t1", day: "tue", period: 5 }],
     }),
     errors: [
-      "授業 l1 が、存在しない曜日 wed を指しています。",
-      "授業 l2 の時限 0 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      "授業 l3 の時限 7 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      "授業 l4 の時限 -2 が範囲外です。曜日 tue は 1〜4 限にしてください。",
-      "授業 l5 の時限 1e+21 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      "授業 l6 が、存在しない曜日 Mon を指しています。",
-      "授業 l7 の時限 -1 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      "ブロック 1 番目（教員 t1） が、存在しない曜日 sun を指しています。",
-      "ブロック 2 番目（教員 t1） の時限 5 が範囲外です。曜日 tue は 1〜4 限にしてください。",
+      missingDay(lessonNamed("l1"), "wed"),
+      outOfRange(lessonNamed("l2"), "0", "mon", 6),
+      outOfRange(lessonNamed("l3"), "7", "mon", 6),
+      outOfRange(lessonNamed("l4"), "-2", "tue", 4),
+      outOfRange(lessonNamed("l5"), "1e+21", "mon", 6),
+      missingDay(lessonNamed("l6"), "Mon"),
+      outOfRange(lessonNamed("l7"), "-1", "mon", 6),
+      missingDay(blockAt(1, "t1"), "sun"),
+      outOfRange(blockAt(2, "t1"), "5", "tue", 4),
     ],
   },
   {
@@ -264,17 +269,17 @@ export const ERROR_LISTS: ValidationCase[] = [
       .replace('"period":7', '"period":9223372036854775808')
       .replace('"period":8', '"period":-18446744073709551617'),
     errors: [
-      "授業 l1 の時限 9223372036854776000 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      "授業 l2 の時限 -18446744073709552000 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      "授業 l3 の時限 0 が範囲外です。曜日 mon は 1〜6 限にしてください。",
+      outOfRange(lessonNamed("l1"), "9223372036854776000", "mon", 6),
+      outOfRange(lessonNamed("l2"), "-18446744073709552000", "mon", 6),
+      outOfRange(lessonNamed("l3"), "0", "mon", 6),
     ],
   },
   {
     name: "the period count of a malformed later day entry",
     input: smallFileWith({ days: [{ id: "mon", label: "月", periods: 6 }, { id: "mon", periods: 0 }], blocks: [] }),
     errors: [
-      shapeOf("days", 2, "id・label・1以上の整数の periods が必要です"),
-      "授業 l1 の時限 1 が範囲外です。曜日 mon は 1〜0 限にしてください。",
+      shapeOf("badDay", 2),
+      outOfRange(lessonNamed("l1"), "1", "mon", 0),
     ],
   },
   {
@@ -295,9 +300,9 @@ export const ERROR_LISTS: ValidationCase[] = [
       ],
     }),
     errors: [
-      ...["l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9"].map((id) => `授業 ${id} ${LESSON_SHAPE}`),
-      `lessons の 10 番目 ${LESSON_SHAPE}`,
-      `lessons の 11 番目 ${LESSON_SHAPE}`,
+      ...["l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9"].map((id) => badLesson(lessonNamed(id))),
+      badLesson(message("lessonAt", { position: 10 })),
+      badLesson(message("lessonAt", { position: 11 })),
     ],
   },
   {
@@ -311,15 +316,15 @@ export const ERROR_LISTS: ValidationCase[] = [
       ],
     }),
     errors: [
-      "授業 l1 が、存在しない科目 s9 を指しています。",
-      "授業 l1 が、存在しない教員 t9 を指しています。",
-      "授業 l1 が、存在しない教員 t9 を指しています。",
-      "授業 l1 が、存在しないクラス c9 を指しています。",
-      "授業 l1 が、存在しない教室 r9 を指しています。",
-      "授業 l1 が、存在しない教室 r8 を指しています。",
+      missing("missingSubject", lessonNamed("l1"), "s9"),
+      missing("missingTeacher", lessonNamed("l1"), "t9"),
+      missing("missingTeacher", lessonNamed("l1"), "t9"),
+      missing("missingClass", lessonNamed("l1"), "c9"),
+      missing("missingRoom", lessonNamed("l1"), "r9"),
+      missing("missingRoom", lessonNamed("l1"), "r8"),
       duplicate("lessons", "l1"),
-      "授業 l2 が、存在しない曜日 sat を指しています。",
-      `授業 l1 ${LESSON_SHAPE}`,
+      missingDay(lessonNamed("l2"), "sat"),
+      badLesson(lessonNamed("l1")),
     ],
   },
   {
@@ -328,34 +333,34 @@ export const ERROR_LISTS: ValidationCase[] = [
       blocks: [{ teacherId: "t1", day: "mon" }, { teacherId: "t9", day: "mon", period: 9 }, null, { teacherId: 1, day: "mon", period: 1 }],
     }),
     errors: [
-      shapeOf("blocks", 1, "teacherId・day・整数の period が必要です"),
-      "ブロック 2 番目（教員 t9） が、存在しない教員 t9 を指しています。",
-      "ブロック 2 番目（教員 t9） の時限 9 が範囲外です。曜日 mon は 1〜6 限にしてください。",
-      shapeOf("blocks", 3, "teacherId・day・整数の period が必要です"),
-      shapeOf("blocks", 4, "teacherId・day・整数の period が必要です"),
+      shapeOf("badBlock", 1),
+      missing("missingTeacher", blockAt(2, "t9"), "t9"),
+      outOfRange(blockAt(2, "t9"), "9", "mon", 6),
+      shapeOf("badBlock", 3),
+      shapeOf("badBlock", 4),
     ],
   },
   {
     name: "references to lists that are not lists",
     input: smallFileWith({ teachers: null, rooms: undefined }),
     errors: [
-      "teachers は配列にしてください。",
-      "rooms がありません。",
-      "授業 l1 が、存在しない教員 t1 を指しています。",
-      "授業 l1 が、存在しない教室 r1 を指しています。",
-      "ブロック 1 番目（教員 t1） が、存在しない教員 t1 を指しています。",
+      message("notAList", { list: "teachers" }),
+      message("listMissing", { list: "rooms" }),
+      missing("missingTeacher", lessonNamed("l1"), "t1"),
+      missing("missingRoom", lessonNamed("l1"), "r1"),
+      missing("missingTeacher", blockAt(1, "t1"), "t1"),
     ],
   },
   { name: "50 faults", input: unknownTeacherLessons(50), errors: Array.from({ length: 50 }, (_, i) => unknownTeacher(i + 1)) },
   {
     name: "51 faults",
     input: unknownTeacherLessons(51),
-    errors: [...Array.from({ length: 50 }, (_, i) => unknownTeacher(i + 1)), "ほか 1 件のエラーがあります。"],
+    errors: [...Array.from({ length: 50 }, (_, i) => unknownTeacher(i + 1)), message("moreErrors", { count: 1 })],
   },
   {
     name: "60 lessons with an unknown teacher",
     input: unknownTeacherLessons(60),
-    errors: [...Array.from({ length: 50 }, (_, i) => unknownTeacher(i + 1)), "ほか 10 件のエラーがあります。"],
+    errors: [...Array.from({ length: 50 }, (_, i) => unknownTeacher(i + 1)), message("moreErrors", { count: 10 })],
   },
 ];
 
@@ -370,7 +375,7 @@ export const BYTE_FILES: ValidationCase[] = [
   {
     name: "malformed UTF-8 inside ids",
     input: withBytes(smallFileWith({ lessons: [lesson("l1", { teacherIds: ["@"] })] }), "@", [0xff, 0xe3, 0x81, 0x41, 0xf0, 0x9f]),
-    errors: ["授業 l1 が、存在しない教員 \uFFFD\uFFFDA\uFFFD を指しています。"],
+    errors: [missing("missingTeacher", lessonNamed("l1"), "\uFFFD\uFFFDA\uFFFD")],
   },
   { name: "a byte-order mark in bytes", input: new Uint8Array([0xef, 0xbb, 0xbf, ...utf8(smallFileWith({}))]), errors: [] },
   { name: "a lone surrogate written as UTF-8 bytes", input: withBytes(smallFileWith({ name: "@" }), "@", [0xed, 0xa0, 0x80]), errors: [] },

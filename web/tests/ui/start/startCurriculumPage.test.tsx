@@ -50,13 +50,22 @@ describe("the start page", () => {
     expect(screen.getByText("準備データを作りました。時間割を組みます。")).toBeTruthy();
   });
 
-  it("cannot build while every class count is 0, and asks the assistant to write a file list out", async () => {
+  it("cannot build while every class count is 0, settles typed numbers into their range, and asks the assistant to write a file list out", async () => {
     await renderShell({ path: "/start/curriculum", pages: { "/start/curriculum": StartCurriculumPage } });
     paste(sample("高校・普通科"));
     for (const select of screen.getAllByRole("combobox").filter((each) => each.closest(".start-column"))) fireEvent.change(select, { target: { value: "0" } });
     expect(screen.getByText("クラスの数がすべて 0 です。どれかの列を 1 以上にしてください。")).toBeTruthy();
     expect((screen.getByRole("button", { name: BUILD }) as HTMLButtonElement).disabled).toBe(true);
     expect(screen.getByText("クラスの数と時限数を 1 以上にすると、押せるようになります。")).toBeTruthy();
+
+    const load = screen.getByLabelText("教員1人あたりの持ちコマ数の目安") as HTMLInputElement;
+    fireEvent.change(load, { target: { value: "99.6" } });
+    fireEvent.blur(load);
+    expect(load.value).toBe("30");
+    const monday = screen.getByLabelText("月") as HTMLInputElement;
+    fireEvent.change(monday, { target: { value: "" } });
+    fireEvent.blur(monday);
+    expect([monday.value, screen.getByText(/^週の枠は/).textContent]).toEqual(["0", "週の枠は 24 コマです（下の時限数の合計）。列ごとの週コマ数は、HR の分を含みます。"]);
 
     paste('{"files": ["sandbox:/mnt/data/tables.json"]}');
     expect(screen.getByText("読めませんでした。")).toBeTruthy();

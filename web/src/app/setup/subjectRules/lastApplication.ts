@@ -3,6 +3,7 @@
 // it counts only while the teachers, lessons and timetable are still the ones it made.
 
 import type { Assignment, Store, Teacher, TimetableCell } from "../../../model";
+import { createContainer, type Container } from "../../state/stateContainer";
 
 type RuleLists = Pick<Store, "teachers" | "assignments" | "timetable">;
 
@@ -15,30 +16,11 @@ export interface LastApplication {
   readonly assignments: readonly Assignment[] | null;
 }
 
-export interface LastApplicationSource {
-  get(): LastApplication | null;
-  set(last: LastApplication | null): void;
-  subscribe(listener: () => void): () => void;
-}
-
-export function createLastApplicationSource(): LastApplicationSource {
-  let last: LastApplication | null = null;
-  const listeners = new Set<() => void>();
-  return {
-    get: () => last,
-    set(next) {
-      if (next === last) return;
-      last = next;
-      for (const listener of [...listeners]) listener();
-    },
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
-  };
-}
-
-export const lastApplication = createLastApplicationSource();
+/** Holds the last application; sending another (or null) replaces it. */
+export const lastApplication: Container<LastApplication | null, LastApplication | null> = createContainer(
+  (_last: LastApplication | null, next: LastApplication | null) => next,
+  null,
+);
 
 /** Whether the state still holds what the application made; identity tells, since every other change replaces a list. */
 export function stillApplied(state: RuleLists, last: LastApplication): boolean {

@@ -74,9 +74,10 @@ export interface MemberLine {
 /** The row's lessons by their first class, then link group, then subject. */
 export function memberLines(facts: SchoolFacts, row: RuleGroup): MemberLine[] {
   const classOrder = new Map(facts.sortClassIds([...facts.index.classes.keys()]).map((id, at) => [id, at]));
+  // Unknown classes after every known one, lessons without classes last.
   const firstClass = (member: Assignment) => {
-    const positions = listOf(member.classIds).map((id) => classOrder.get(id) ?? classOrder.size);
-    return positions.length === 0 ? classOrder.size + 1 : Math.min(...positions);
+    const first = listOf(member.classIds)[0];
+    return first === undefined ? classOrder.size + 1 : (classOrder.get(first) ?? classOrder.size);
   };
   const sorted = [...row.members].sort(
     (a, b) =>

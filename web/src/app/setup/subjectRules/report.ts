@@ -95,7 +95,7 @@ export function reportOf(copy: WorkingCopy, teachers: TeacherOutcome, timetable:
 }
 
 /** Equal as data: the same members with equal values, whatever their order. */
-export function sameValue(a: unknown, b: unknown): boolean {
+function sameValue(a: unknown, b: unknown): boolean {
   if (a === b) return true;
   if (typeof a !== "object" || typeof b !== "object" || a === null || b === null) return false;
   if (Array.isArray(a) || Array.isArray(b)) {

@@ -35,7 +35,7 @@ export function rowBeside(row: RuleGroup): string {
 export type RowShow = "all" | "subject" | "elective" | "ruled";
 
 /** A row with long sessions, joint lessons, other than one teacher, or lessons twice a day. */
-export function hasRules(row: RuleGroup): boolean {
+function hasRules(row: RuleGroup): boolean {
   return row.sessionPattern !== SINGLE_PATTERN || row.joinText !== "クラスごと" || row.teacherCount !== 1 || row.sameDayCount > 0;
 }
 

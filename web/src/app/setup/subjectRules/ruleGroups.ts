@@ -103,7 +103,7 @@ function linkGroupGrades(facts: SchoolFacts, assignments: readonly Assignment[])
 }
 
 /** The name without the first prefix it starts with followed by a blank; the whole name when nothing is left. */
-export function groupSuffix(facts: SchoolFacts, name: string): string {
+function groupSuffix(facts: SchoolFacts, name: string): string {
   for (const prefix of facts.groupNamePrefixes) {
     if (!name.startsWith(prefix) || !/^\s/.test(name.slice(prefix.length))) continue;
     const rest = name.slice(prefix.length).trim();

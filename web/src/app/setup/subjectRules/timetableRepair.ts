@@ -12,7 +12,7 @@ import type { WorkingCopy } from "./workingCopy";
 const MAX_PASSES = 50;
 
 /** New lessons, and lessons whose classes, teachers, rooms, sessions or link group are no longer the same. */
-export function changedLessonIds(copy: WorkingCopy): Set<string> {
+function changedLessonIds(copy: WorkingCopy): Set<string> {
   const before = copy.facts.index.assignments;
   return new Set(copy.assignments.filter((lesson) => placementMatters(before.get(lesson.id), lesson)).map((lesson) => lesson.id));
 }

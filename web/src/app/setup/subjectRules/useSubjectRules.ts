@@ -22,7 +22,7 @@ export function useSubjectRules(): SubjectRuleActions {
   const state = useAppState();
   const dispatch = useAppDispatch();
   const { confirm, notify } = useCommands();
-  const last = useSyncExternalStore(lastApplication.subscribe, lastApplication.get);
+  const last = useSyncExternalStore(lastApplication.subscribe, lastApplication.getState);
   const latest = useRef(state);
   latest.current = state;
   const offered = last !== null && stillApplied(state, last);
@@ -31,8 +31,8 @@ export function useSubjectRules(): SubjectRuleActions {
   // forget the application once anything else has changed.
   useEffect(() => {
     if (last === null) return;
-    if (!offered) lastApplication.set(null);
-    else if (last.assignments === null) lastApplication.set({ ...last, assignments: state.assignments });
+    if (!offered) lastApplication.dispatch(null);
+    else if (last.assignments === null) lastApplication.dispatch({ ...last, assignments: state.assignments });
   }, [last, offered, state.assignments]);
 
   const apply = useCallback(
@@ -47,7 +47,7 @@ export function useSubjectRules(): SubjectRuleActions {
       if (!(await confirm(applyQuestion(name, lines)))) return false;
       const message = appliedMessage(name, trial.report);
       const { teachers, assignments, timetable } = store;
-      lastApplication.set({ before: { teachers, assignments, timetable }, message, teachers: trial.teachers, timetable: trial.timetable, assignments: null });
+      lastApplication.dispatch({ before: { teachers, assignments, timetable }, message, teachers: trial.teachers, timetable: trial.timetable, assignments: null });
       dispatch({ type: "applySubjectRules", payload: { teachers: trial.teachers, assignments: trial.assignments, timetable: trial.timetable } });
       notify(message);
       return true;
@@ -56,9 +56,9 @@ export function useSubjectRules(): SubjectRuleActions {
   );
 
   const undo = useCallback(() => {
-    const current = lastApplication.get();
+    const current = lastApplication.getState();
     if (current === null) return;
-    lastApplication.set(null);
+    lastApplication.dispatch(null);
     dispatch({ type: "applySubjectRules", payload: current.before });
     notify(UNDO_DONE);
   }, [dispatch, notify]);

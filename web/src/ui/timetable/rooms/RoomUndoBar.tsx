@@ -2,6 +2,7 @@
 
 import { useEffect, useRef } from "react";
 import type { RoomEdits } from "../../../app/rooms";
+import "./undoBar.css";
 
 export function RoomUndoBar({ edits }: { edits: Pick<RoomEdits, "undoMessage" | "undo"> }) {
   const undoButton = useRef<HTMLButtonElement>(null);

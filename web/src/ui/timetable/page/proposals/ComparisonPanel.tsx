@@ -2,7 +2,7 @@
 // could not be placed, how far the options lie apart, and the buttons that preview or
 // adopt one. The list can still be looked at once the data changed, not adopted.
 
-import { useId, useMemo } from "react";
+import { useEffect, useId, useMemo, useRef } from "react";
 import type { RecordIndex } from "../../../../app/checks";
 import { seconds } from "../../../../app/timetable/buildOverlay";
 import { comparisonRows, orderedRows, pairDifferences, scoreWithoutMoves, teacherSummaries, type ComparisonRow } from "../../../../app/timetable/proposals/comparison";
@@ -33,17 +33,23 @@ export interface ComparisonPanelProps {
   readonly canUndo: boolean;
   readonly onAppend: () => void;
   readonly onUndo: () => void;
+  /** The option whose preview button takes the focus (after the banner above went away). */
+  readonly focusOption: { readonly id: number } | null;
 }
 
 export function ComparisonPanel(props: ComparisonPanelProps) {
-  const { options: state, index, week, current, building, canAppend, appendBlocked, canUndo, onAppend, onUndo } = props;
-  const { list, stale, previewId } = state;
+  const { options: made, index, week, current, building, canAppend, appendBlocked, canUndo, onAppend, onUndo, focusOption } = props;
+  const { list, stale, previewId } = made;
   const { options } = list;
   const headingId = useId();
   const rows = useMemo(() => comparisonRows(options, teacherSummaries(index, options), current), [options, index, current]);
   const { differing, same } = orderedRows(rows);
   const unfinished = options.filter((option) => option.report.unplacedPeriods > 0);
   const atLimit = options.length >= MAX_OPTIONS;
+  const previewButtons = useRef(new Map<number, HTMLButtonElement>());
+  useEffect(() => {
+    if (focusOption !== null) previewButtons.current.get(focusOption.id)?.focus();
+  }, [focusOption]);
 
   return (
     <section className="card comparison-panel" aria-labelledby={headingId}>
@@ -70,7 +76,7 @@ export function ComparisonPanel(props: ComparisonPanelProps) {
                     <th key={option.id} scope="col">
                       <span className="option-name">案{option.id}</span>
                       <span className="option-note">{option.note}</span>
-                      <OptionBadges option={option} isCurrent={state.isCurrent(option)} previewed={option.id === previewId} />
+                      <OptionBadges option={option} isCurrent={made.isCurrent(option)} previewed={option.id === previewId} />
                     </th>
                   ))}
                 </tr>
@@ -102,19 +108,23 @@ export function ComparisonPanel(props: ComparisonPanelProps) {
                   <th scope="row">えらぶ</th>
                   {options.map((option) => {
                     const previewed = option.id === previewId;
-                    const isCurrent = state.isCurrent(option);
+                    const isCurrent = made.isCurrent(option);
                     const previewText = previewed ? "下見をやめる" : "下見する";
                     const adoptText = isCurrent ? "採用中" : "この案を採る";
                     return (
                       <td key={option.id}>
                         <div className="option-buttons">
                           <button
+                            ref={(button) => {
+                              if (button === null) previewButtons.current.delete(option.id);
+                              else previewButtons.current.set(option.id, button);
+                            }}
                             type="button"
                             className="button"
                             aria-pressed={previewed}
                             aria-label={`${previewText}（案${option.id}）`}
                             disabled={stale}
-                            onClick={() => state.togglePreview(option.id)}
+                            onClick={() => made.togglePreview(option.id)}
                           >
                             {previewText}
                           </button>
@@ -123,7 +133,7 @@ export function ComparisonPanel(props: ComparisonPanelProps) {
                             className="button button-primary"
                             aria-label={`${adoptText}（案${option.id}）`}
                             disabled={isCurrent || stale || building}
-                            onClick={() => state.adopt(option)}
+                            onClick={() => made.adopt(option)}
                           >
                             {adoptText}
                           </button>
@@ -194,13 +204,13 @@ export function ComparisonPanel(props: ComparisonPanelProps) {
             採る前の時間割に戻す
           </button>
         )}
-        <button type="button" className="button" disabled={building} onClick={() => void state.clear()}>
+        <button type="button" className="button" disabled={building} onClick={() => void made.clear()}>
           案をすべて消す
         </button>
       </div>
       {atLimit && <p className="note">{LIMIT_TEXT}</p>}
       {appendBlocked && <p className="note">{APPEND_BLOCKED_TEXT}</p>}
-      {state.lastRunMs !== null && <p className="note">{lastRunText(state.lastRunMs)}</p>}
+      {made.lastRunMs !== null && <p className="note">{lastRunText(made.lastRunMs)}</p>}
       <p className="note">採らなかった案は、このページを離れるまで残ります（保存されるのは、採った時間割だけです）。</p>
     </section>
   );

@@ -1,7 +1,7 @@
 // The option panels of the timetable page: making several options, comparing them,
 // previewing one in the grid and adopting it.
 
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
 import { indexRecords } from "../../../../app/checks";
 import { weekSlots } from "../../../../app/timetable/grid/gridLayout";
 import { appendBlocked, canAppend } from "../../../../app/timetable/proposals/optionList";
@@ -23,6 +23,8 @@ export function OptionPanels(context: OptionPanelsContext) {
   const { list, base, stale } = options;
   const previewed = list.options.find((option) => option.id === options.previewId);
   const blocked = base !== null && appendBlocked(base, state);
+  // The banner goes when the preview ends: the focus goes back to that option's column.
+  const [focusOption, setFocusOption] = useState<{ readonly id: number } | null>(null);
 
   return (
     <>
@@ -40,8 +42,14 @@ export function OptionPanels(context: OptionPanelsContext) {
           differing={preview?.id === previewed.id ? preview.differing.size : 0}
           canAdopt={!stale && !building && !options.isCurrent(previewed)}
           onCompare={options.setCompare}
-          onAdopt={() => options.adopt(previewed)}
-          onEnd={options.endPreview}
+          onAdopt={() => {
+            options.adopt(previewed);
+            setFocusOption({ id: previewed.id });
+          }}
+          onEnd={() => {
+            options.endPreview();
+            setFocusOption({ id: previewed.id });
+          }}
         />
       )}
       {base !== null && (
@@ -56,6 +64,7 @@ export function OptionPanels(context: OptionPanelsContext) {
           canUndo={build.undo !== null}
           onAppend={() => void options.make(base.mode, 1, true, base.amount)}
           onUndo={build.undoResult}
+          focusOption={focusOption}
         />
       )}
     </>

@@ -119,7 +119,8 @@ export function useOptions({ build, preview, setPreview }: OptionPanelsContext):
       if (!append) endPreview();
       setList(start);
       setBase(optionBase(mode, amount, latest.current));
-      setPreview(null);
+      // Clears the selection; an option previewed while appending stays in the grid.
+      if (!append || shown.current === null) setPreview(null);
       const startedAt = performance.now();
       const solvers = solverPool.take(workersFor(planned.plans.length, navigator.hardwareConcurrency));
       run = runPlans(store, planned.plans, solvers, start, (progress) => {

@@ -1,0 +1,3 @@
+export type Instantiated = { ok: true; exports: WebAssembly.Exports } | { ok: false; error: string };
+
+export declare function instantiateEngine(bytes: BufferSource): Promise<Instantiated>;
