@@ -12,7 +12,7 @@ export function expectSame(actual: unknown, expected: unknown, message: string):
   if (!isDeepStrictEqual(actual, expected)) expect(actual, message).toEqual(expected);
 }
 
-/** Lets the test runner's own messages through between long synchronous stretches. */
-export function letTheRunnerIn(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve));
+/** The seeds 1 … count in batches of `size`, as [first, last]: one test per batch keeps each test short. */
+export function seedBatches(count: number, size: number): [number, number][] {
+  return Array.from({ length: Math.ceil(count / size) }, (_, i) => [i * size + 1, Math.min((i + 1) * size, count)]);
 }

@@ -18,7 +18,7 @@ import { buildSampleStore, sequentialIds } from "../../../src/app/sample";
 import { createDefaultStore, normaliseLoadedStore } from "../../../src/model";
 import { HomePage } from "../../../src/ui/home/HomePage";
 import { SaveErrorBanner } from "../../../src/ui/shell/SaveErrorBanner";
-import { expectSame, letTheRunnerIn } from "../../helpers/propertyRuns";
+import { expectSame, seedBatches } from "../../helpers/propertyRuns";
 import { MemoryStorage } from "../../helpers/memoryStorage";
 import { damaged, randomStepMaker } from "../../helpers/randomActions";
 import { randomSource } from "../../helpers/randomStore";
@@ -74,83 +74,93 @@ async function reachedState(seed: number, sampleChance: number): Promise<AppStat
   return container.getState();
 }
 
-describe("when storage refuses writes", () => {
-  afterEach(cleanup);
-
-  it(`keeps what was stored, keeps every change in memory and shows the banner (${SEQUENCES} sequences)`, async () => {
-    vi.spyOn(console, "error").mockImplementation(() => {});
-    for (let seed = 1; seed <= SEQUENCES; seed++) {
-      await letTheRunnerIn();
-      const random = randomSource(seed);
-      const nextAction = randomStepMaker(random, seed);
-      const storage = storageWith(random.chance(0.5) ? JSON.stringify(persisted(await reachedState(seed + 1000, 0))) : undefined);
-      const container = createStateContainer(reducer);
-      connectPersistence(container, storage);
-      const unsaved = createStateContainer(reducer, container.getState());
-      let lastSaved = loaded(storage);
-      render(
-        <AppStateProvider container={container}>
-          <SaveErrorBanner />
-        </AppStateProvider>,
-      );
-      for (let step = 1; step <= 40; step++) {
-        if (random.chance(0.3)) storage.refuse = !storage.refuse;
-        // A full storage: room for a little less or a little more than the store needs.
-        const needed = JSON.stringify(storeToPersist(container.getState())).length + 200;
-        storage.quota = random.chance(0.3) ? Math.floor(needed * (0.9 + random.int(0, 20) / 100)) : Infinity;
-        const action = await nextAction(container.getState());
-        if (action === undefined) continue;
-        act(() => container.dispatch(action));
-        unsaved.dispatch(action);
-        const where = `seed ${seed}, step ${step}: ${action.type}`;
-        const state = container.getState();
-        expectSame(persisted(state), persisted(unsaved.getState()), `${where}: a change was lost`);
-        expectOtherKeysKept(storage, where);
-        // The banner is the one alert on this page (a query by role costs more than a step).
-        const banner = document.querySelector('[role="alert"]')?.textContent ?? null;
-        if (state.saveError === null) {
-          lastSaved = persisted(state);
-          expect(banner, where).toBeNull();
-        } else {
-          expect(state.saveError, where).toBe(SAVE_ERROR_MESSAGE);
-          expect(banner, where).toBe(`エラー: ${SAVE_ERROR_MESSAGE}`);
-        }
-        expectSame(loaded(storage), lastSaved, `${where}: the stored copy changed`);
-      }
-      cleanup();
-    }
+describe(`when storage refuses writes (${SEQUENCES} sequences)`, () => {
+  afterEach(() => {
+    cleanup();
     vi.restoreAllMocks();
-  }, 600_000);
+  });
+
+  it.each(seedBatches(SEQUENCES, 25))(
+    "keeps what was stored, keeps every change in memory and shows the banner: seeds %i to %i",
+    async (first, last) => {
+      vi.spyOn(console, "error").mockImplementation(() => {});
+      for (let seed = first; seed <= last; seed++) await checkRefusedWrites(seed);
+    },
+  );
 });
 
-describe("a stored text damaged at a random place", () => {
+async function checkRefusedWrites(seed: number) {
+  const random = randomSource(seed);
+  const nextAction = randomStepMaker(random, seed);
+  const storage = storageWith(random.chance(0.5) ? JSON.stringify(persisted(await reachedState(seed + 1000, 0))) : undefined);
+  const container = createStateContainer(reducer);
+  connectPersistence(container, storage);
+  const unsaved = createStateContainer(reducer, container.getState());
+  let lastSaved = loaded(storage);
+  render(
+    <AppStateProvider container={container}>
+      <SaveErrorBanner />
+    </AppStateProvider>,
+  );
+  for (let step = 1; step <= 40; step++) {
+    if (random.chance(0.3)) storage.refuse = !storage.refuse;
+    // A full storage: room for a little less or a little more than the store needs.
+    const needed = JSON.stringify(storeToPersist(container.getState())).length + 200;
+    storage.quota = random.chance(0.3) ? Math.floor(needed * (0.9 + random.int(0, 20) / 100)) : Infinity;
+    const action = await nextAction(container.getState());
+    if (action === undefined) continue;
+    act(() => container.dispatch(action));
+    unsaved.dispatch(action);
+    const where = `seed ${seed}, step ${step}: ${action.type}`;
+    const state = container.getState();
+    expectSame(persisted(state), persisted(unsaved.getState()), `${where}: a change was lost`);
+    expectOtherKeysKept(storage, where);
+    // The banner is the one alert on this page (a query by role costs more than a step).
+    const banner = document.querySelector('[role="alert"]')?.textContent ?? null;
+    if (state.saveError === null) {
+      lastSaved = persisted(state);
+      expect(banner, where).toBeNull();
+    } else {
+      expect(state.saveError, where).toBe(SAVE_ERROR_MESSAGE);
+      expect(banner, where).toBe(`エラー: ${SAVE_ERROR_MESSAGE}`);
+    }
+    expectSame(loaded(storage), lastSaved, `${where}: the stored copy changed`);
+  }
+  cleanup();
+}
+
+describe(`a stored text damaged at a random place (${SEQUENCES} seeds)`, () => {
   afterEach(cleanup);
 
-  it(`starts the application with what it can read and stays until a change (${SEQUENCES} seeds)`, async () => {
-    for (let seed = 1; seed <= SEQUENCES; seed++) {
-      await letTheRunnerIn();
-      const random = randomSource(seed);
-      const text = damaged(random, JSON.stringify(storeToPersist(await reachedState(seed, 0.2))));
-      const storage = storageWith(text);
-      const where = `seed ${seed}: ${JSON.stringify(text.slice(0, 80))}…`;
-
-      const container = createStateContainer(reducer);
-      connectPersistence(container, storage);
-      let readable: unknown;
-      try {
-        readable = JSON.parse(text);
-      } catch {
-        readable = createDefaultStore();
-      }
-      expectSame(persisted(container.getState()), normaliseLoadedStore(readable), where);
-      await renderShell({ state: container.getState(), pages: { "/": HomePage } });
-      expect(screen.queryByText("入れたデータは、このパソコンの中だけに保存され、外へは送られません。"), where).not.toBeNull();
-      cleanup();
-      expect(storage.texts.get(SAVED_COPY_KEY), where).toBe(text);
-
-      container.dispatch({ type: "updateSettings", payload: { schoolName: "変えた高校" } });
-      expect(storage.texts.get(SAVED_COPY_KEY), where).toBe(JSON.stringify(storeToPersist(container.getState())));
-      expectOtherKeysKept(storage, where);
-    }
-  }, 600_000);
+  it.each(seedBatches(SEQUENCES, 25))(
+    "starts the application with what it can read and stays until a change: seeds %i to %i",
+    async (first, last) => {
+      for (let seed = first; seed <= last; seed++) await checkDamagedText(seed);
+    },
+  );
 });
+
+async function checkDamagedText(seed: number) {
+  const random = randomSource(seed);
+  const text = damaged(random, JSON.stringify(storeToPersist(await reachedState(seed, 0.2))));
+  const storage = storageWith(text);
+  const where = `seed ${seed}: ${JSON.stringify(text.slice(0, 80))}…`;
+
+  const container = createStateContainer(reducer);
+  connectPersistence(container, storage);
+  let readable: unknown;
+  try {
+    readable = JSON.parse(text);
+  } catch {
+    readable = createDefaultStore();
+  }
+  expectSame(persisted(container.getState()), normaliseLoadedStore(readable), where);
+  await renderShell({ state: container.getState(), pages: { "/": HomePage } });
+  expect(screen.queryByText("入れたデータは、このパソコンの中だけに保存され、外へは送られません。"), where).not.toBeNull();
+  cleanup();
+  expect(storage.texts.get(SAVED_COPY_KEY), where).toBe(text);
+
+  container.dispatch({ type: "updateSettings", payload: { schoolName: "変えた高校" } });
+  expect(storage.texts.get(SAVED_COPY_KEY), where).toBe(JSON.stringify(storeToPersist(container.getState())));
+  expectOtherKeysKept(storage, where);
+}

@@ -14,7 +14,7 @@ import { createAppReducer } from "../../../src/app/state/reducer";
 import { storeOf, type AppState } from "../../../src/app/state/appState";
 import { createStateContainer } from "../../../src/app/state/stateContainer";
 import { normaliseLoadedStore, type LoadedStore, type Store } from "../../../src/model";
-import { expectSame, letTheRunnerIn } from "../../helpers/propertyRuns";
+import { expectSame, seedBatches } from "../../helpers/propertyRuns";
 import { MemoryStorage } from "../../helpers/memoryStorage";
 import { exportedText, importAction, randomStepMaker } from "../../helpers/randomActions";
 import { loadRealEngine } from "../../helpers/realEngine";
@@ -58,38 +58,42 @@ async function reimported(state: AppState): Promise<LoadedStore | undefined> {
   return action === undefined ? undefined : persisted(reducer(state, action));
 }
 
-describe("random sequences of actions", () => {
-  it(`keep the store normalised, saved as it is and exported as it is (${SEQUENCES} sequences of ${STEPS})`, async () => {
-    for (let seed = 1; seed <= SEQUENCES; seed++) {
-      await letTheRunnerIn();
-      const random = randomSource(seed);
-      const nextAction = randomStepMaker(random, seed);
-      const storage = new MemoryStorage();
-      const container = createStateContainer(reducer);
-      connectPersistence(container, storage);
-      for (let step = 1; step <= STEPS; step++) {
-        const before = container.getState();
-        const action = await nextAction(before);
-        const where = `seed ${seed}, step ${step}: ${action?.type ?? "a refused import"}`;
-        if (action === undefined) {
-          expect(container.getState(), where).toBe(before);
-          continue;
-        }
-        container.dispatch(action);
-        const state = container.getState();
-        const store = persisted(state);
-        expect(state.saveError, where).toBeNull();
-        // Loading normalises what was saved, so one comparison shows both: the store is in
-        // normal form and comes back from storage as it is.
-        const reloaded = loaded(storage);
-        if (!isDeepStrictEqual(reloaded, store)) {
-          expect(normaliseLoadedStore(store), `${where}: normalising changed the store`).toEqual(store);
-          expect(reloaded, `${where}: the saved copy loads as another store`).toEqual(store);
-        }
-        if (step % ROUND_TRIP_EVERY === 0 || step === STEPS) {
-          expectSame(await reimported(state), store, `${where}: the exported file imports as another store`);
-        }
-      }
-    }
-  }, 600_000);
+describe(`random sequences of actions (${SEQUENCES} sequences of ${STEPS})`, () => {
+  it.each(seedBatches(SEQUENCES, 20))(
+    "keep the store normalised, saved as it is and exported as it is: seeds %i to %i",
+    async (first, last) => {
+      for (let seed = first; seed <= last; seed++) await checkSequence(seed);
+    },
+  );
 });
+
+async function checkSequence(seed: number) {
+  const random = randomSource(seed);
+  const nextAction = randomStepMaker(random, seed);
+  const storage = new MemoryStorage();
+  const container = createStateContainer(reducer);
+  connectPersistence(container, storage);
+  for (let step = 1; step <= STEPS; step++) {
+    const before = container.getState();
+    const action = await nextAction(before);
+    const where = `seed ${seed}, step ${step}: ${action?.type ?? "a refused import"}`;
+    if (action === undefined) {
+      expect(container.getState(), where).toBe(before);
+      continue;
+    }
+    container.dispatch(action);
+    const state = container.getState();
+    const store = persisted(state);
+    expect(state.saveError, where).toBeNull();
+    // Loading normalises what was saved, so one comparison shows both: the store is in
+    // normal form and comes back from storage as it is.
+    const reloaded = loaded(storage);
+    if (!isDeepStrictEqual(reloaded, store)) {
+      expect(normaliseLoadedStore(store), `${where}: normalising changed the store`).toEqual(store);
+      expect(reloaded, `${where}: the saved copy loads as another store`).toEqual(store);
+    }
+    if (step % ROUND_TRIP_EVERY === 0 || step === STEPS) {
+      expectSame(await reimported(state), store, `${where}: the exported file imports as another store`);
+    }
+  }
+}
