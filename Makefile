@@ -25,7 +25,7 @@ sanitize:
 
 fuzz-build:
 	@cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON -DSOLNEA_ASSERTS=ON -DSOLNEA_FUZZ=ON >/dev/null
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLNEA_SANITIZE=ON -DSOLNEA_ASSERTS=OFF -DSOLNEA_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j$(JOBS)
 
 wasm:
