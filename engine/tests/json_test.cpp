@@ -71,6 +71,23 @@ TEST(Parse, FaultsNameLineAndColumn) {
   }
 }
 
+// Objects past a few members are checked for repeats through a set of their
+// names: order, repeats before and after that point, and objects inside them.
+TEST(Parse, ObjectsOfManyMembersKeepOrderAndRefuseRepeats) {
+  std::string members;
+  for (int i = 39; i >= 0; --i) members += "\"m" + std::to_string(i) + "\":{\"a\":1,\"b\":[]},";
+  members.pop_back();
+  const std::string text = "{" + members + "}";
+  Parsed p = parse(text);
+  ASSERT_TRUE(p.ok()) << p.error;
+  EXPECT_EQ(dump(p.value), text);
+  for (const char* repeat : {"m39", "m20", "m0", "\\u006d5"}) {
+    Parsed r = parse("{" + members + ",\"" + repeat + "\":2}");
+    EXPECT_NE(r.error.find("duplicate field `m"), std::string::npos) << repeat << " → " << r.error;
+  }
+  EXPECT_FALSE(parse("{" + members + R"(,"x":{"a":1,"a":2}})").ok());
+}
+
 TEST(Parse, RefusesDeepNestingWithoutCrashing) {
   std::string deep(100000, '[');
   Parsed p = parse(deep);

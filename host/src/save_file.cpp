@@ -1,11 +1,9 @@
 #include "save_file.hpp"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 
 #include "dialogs.hpp"
+#include "replace_file.hpp"
 
 namespace {
 
@@ -19,27 +17,6 @@ std::optional<std::vector<std::uint8_t>> decode_base64(const std::string& text) 
   return std::vector<std::uint8_t>(bytes, bytes + length);
 }
 
-// Creates or truncates the file in place and writes every byte. Replacing it
-// through a temporary file would also replace files the user made read-only.
-// Returns the system's error text, or an empty text on success.
-std::string write_whole_file(const char* path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return g_strerror(errno);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      close(fd);
-      return g_strerror(error);
-    }
-    written += std::size_t(n);
-  }
-  if (close(fd) != 0) return g_strerror(errno);
-  return {};
-}
-
 void write_to(GtkWindow* window, GFile* location, const std::vector<std::uint8_t>& bytes,
               const ReplyPtr& reply) {
   g_autofree char* path = g_file_get_path(location);
@@ -47,7 +24,7 @@ void write_to(GtkWindow* window, GFile* location, const std::vector<std::uint8_t
     g_autofree char* uri = g_file_get_uri(location);
     return reply->fail(std::string("保存先を読めませんでした: ファイルシステム上の場所ではありません（") + uri + "）");
   }
-  const std::string error = write_whole_file(path, bytes);
+  const std::string error = replace_file(path, bytes);
   if (error.empty()) return reply->answer(true);
   show_error_box(window, "保存できませんでした", "ファイルを保存できませんでした。\n" + error,
                  [reply] { reply->answer(false); });

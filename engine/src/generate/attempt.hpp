@@ -4,7 +4,7 @@
 //
 // State layout: every table is a flat array of small counters indexed by
 // dense ids (slot × class, slot × teacher, slot × room, teacher × day,
-// class × day, lesson × day, (class × day) × subject, lesson × slot), so the
+// class × day, lesson × day, (class, subject) pair × day, lesson × slot), so the
 // inner loops never touch strings or allocate. Every change goes through
 // apply_delta and is recorded in an undo log of signed entries
 // ±(lesson × S + slot + 1), so a failed repair rolls back exactly.
@@ -75,11 +75,11 @@ class Attempt {
   const uint32_t number_;
   const size_t slots_;  // S, regular and extra
   const size_t days_;
-  const size_t classes_, teachers_, rooms_, subjects_;
+  const size_t classes_, teachers_, rooms_;
 
   std::vector<int32_t> class_busy_, teacher_busy_, room_busy_;  // slot × class / teacher / room
   std::vector<int32_t> teacher_day_, class_day_, lesson_day_;   // teacher / class / lesson × day
-  std::vector<int32_t> class_day_subject_;                      // (class × day) × subject
+  std::vector<int32_t> class_subject_day_;                      // (class, subject) pair × day
   std::vector<std::vector<int32_t>> slot_lessons_;              // lessons placed in each slot
   std::vector<uint8_t> placed_;                                 // lesson × slot
   std::vector<int64_t> placed_count_;                           // per lesson

@@ -139,6 +139,17 @@ void read_lesson(Lesson& lesson, const TeacherTable& teachers, Context& ctx) {
   lesson.teacher_count = static_cast<int64_t>(a.teacher_ids.size());
 }
 
+void number_class_subjects(Context& ctx) {
+  std::unordered_map<int64_t, int32_t> pairs;
+  for (Lesson& lesson : ctx.lessons) {
+    for (int32_t c : lesson.classes) {
+      const int64_t key = static_cast<int64_t>(c) << 32 | static_cast<uint32_t>(lesson.subject);
+      lesson.class_subjects.push_back(pairs.emplace(key, static_cast<int32_t>(pairs.size())).first->second);
+    }
+  }
+  ctx.class_subject_count = static_cast<int32_t>(pairs.size());
+}
+
 void count_teacher_loads(Context& ctx) {
   ctx.teacher_weekly_load.assign(static_cast<size_t>(ctx.teachers.size()), 0);
   ctx.teacher_lessons.assign(static_cast<size_t>(ctx.teachers.size()), {});
@@ -264,6 +275,14 @@ Context build_context(const StoreRecords& store) {
   for (Lesson& lesson : ctx.lessons) {
     read_lesson(lesson, teachers, ctx);
     lesson.room_known = room_ids.count(lesson.record->room_id) > 0;
+  }
+  number_class_subjects(ctx);
+  const int64_t rows = int64_t{ctx.classes.size()} + ctx.teachers.size() + ctx.rooms.size() + ctx.lesson_count() +
+                       ctx.class_subject_count;
+  if (int64_t{ctx.slot_count()} * rows > max_table_cells) {
+    ctx.too_large = "表が大きすぎて組めません（コマ数 " + std::to_string(ctx.slot_count()) + " × クラス・教員・教室・授業の数 " +
+                    std::to_string(rows) + " が " + std::to_string(max_table_cells) + " を超えます）";
+    return ctx;
   }
   count_teacher_loads(ctx);
   fill_lesson_tables(teachers, builder, ctx);

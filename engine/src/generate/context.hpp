@@ -17,6 +17,13 @@ namespace tt::generate {
 
 inline constexpr int32_t none = -1;
 
+// The generator takes on a store only while slots × (classes + teachers +
+// rooms + lessons + class-subject pairs) stays within this many: no table of
+// the context or of an attempt is larger, so a store that would need
+// gigabytes is refused before they are allocated. A school needs well under
+// a million.
+inline constexpr int64_t max_table_cells = int64_t{1} << 24;
+
 // Hands out 0, 1, 2, … to strings in order of first request.
 class Interner {
  public:
@@ -43,6 +50,7 @@ struct Slot {
 struct Lesson {
   const AssignmentRecord* record = nullptr;
   std::vector<int32_t> classes;
+  std::vector<int32_t> class_subjects;  // per class: its (class, subject) pair index
   std::vector<int32_t> teachers;
   int32_t room = 0;
   int32_t subject = 0;
@@ -67,6 +75,9 @@ struct Context {
   std::vector<std::string> duplicate_ids;  // in order of their first dropped record
 
   Interner classes, teachers, rooms, subjects;
+  // The (class, subject) pairs that lessons have: the same-day rule counts
+  // per pair and day, so tables need no row for pairs no lesson has.
+  int32_t class_subject_count = 0;
 
   // Days: the seven keys (0 to 6), then other day strings met in fixed slots.
   std::vector<std::string> days;
@@ -96,6 +107,10 @@ struct Context {
 
   std::vector<int32_t> base_order;
   bool balance_weekly_load = false;
+
+  // The refusal when the store is beyond max_table_cells; the per-lesson
+  // tables and the base order are then left empty.
+  std::string too_large;
 
   int32_t slot_count() const { return static_cast<int32_t>(slots.size()); }
   int32_t day_count() const { return static_cast<int32_t>(days.size()); }

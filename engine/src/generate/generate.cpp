@@ -5,7 +5,6 @@
 
 #include "api.hpp"
 #include "generate/attempt.hpp"
-#include "generate/context.hpp"
 #include "generate/result_writer.hpp"
 #include "json/number.hpp"
 
@@ -78,8 +77,7 @@ std::vector<std::string> result_warnings(const std::vector<std::string>& duplica
   return front;
 }
 
-GenerationResult generate(const StoreRecords& store, uint32_t attempts) {
-  const Context ctx = build_context(store);
+GenerationResult generate(const StoreRecords& store, const Context& ctx, uint32_t attempts) {
   const uint32_t n = attempts == 0 ? 1 : attempts;
   AttemptResult best = Attempt(ctx, 0).run();
   GenerationResult r;
@@ -104,7 +102,9 @@ std::string generate_json(std::string_view input, uint32_t attempts) {
   if (!parsed.ok()) return error_envelope(prefix + parsed.error);
   ReadResult<StoreRecords> store = read_store(parsed.value, "$");
   if (!store.ok()) return error_envelope(prefix + store.error);
-  return write_result(result_json(generate(store.value, attempts)));
+  const Context ctx = build_context(store.value);
+  if (!ctx.too_large.empty()) return error_envelope(prefix + ctx.too_large);
+  return write_result(result_json(generate(store.value, ctx, attempts)));
 }
 
 }  // namespace tt::generate

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/context.hpp"
 #include "generate/store.hpp"
 #include "generate/verify.hpp"
 
@@ -22,8 +23,9 @@ struct GenerationResult {
   std::vector<Violation> violations;
 };
 
-// `attempts` is the maximum number of attempts; 0 counts as 1.
-GenerationResult generate(const StoreRecords& store, uint32_t attempts);
+// `attempts` is the maximum number of attempts; 0 counts as 1. The context
+// is the store's, and not too large.
+GenerationResult generate(const StoreRecords& store, const Context& ctx, uint32_t attempts);
 
 // The result's warnings: the notice of violations, the summary of unplaced
 // periods and one line per duplicate id (the last first), in that order,

@@ -17,12 +17,12 @@ void Attempt::apply_delta(int32_t lesson, int32_t slot, int delta) {
   const auto s = static_cast<size_t>(slot);
   const auto day = static_cast<size_t>(ctx_.slots[s].day);
   [[maybe_unused]] const auto busy_after = [delta](int32_t count) { return count == (delta > 0 ? 1 : 0); };
-  for (int32_t c : l.classes) {
-    const auto ci = static_cast<size_t>(c);
+  for (size_t i = 0; i < l.classes.size(); ++i) {
+    const auto ci = static_cast<size_t>(l.classes[i]);
     class_busy_[s * classes_ + ci] += delta;
     assert(busy_after(class_busy_[s * classes_ + ci]));
     class_day_[ci * days_ + day] += delta;
-    class_day_subject_[(ci * days_ + day) * subjects_ + static_cast<size_t>(l.subject)] += delta;
+    class_subject_day_[static_cast<size_t>(l.class_subjects[i]) * days_ + day] += delta;
   }
   for (int32_t t : l.teachers) {
     teacher_busy_[s * teachers_ + static_cast<size_t>(t)] += delta;
@@ -83,10 +83,8 @@ bool Attempt::passes_own_rules(int32_t lesson, int32_t slot) const {
   if (!l.room_known || ctx_.teacher_blocked[ctx_.at(lesson, slot)] != 0) return false;
   if (l.avoid_same_day) {
     const auto day = static_cast<size_t>(ctx_.slots[static_cast<size_t>(slot)].day);
-    for (int32_t c : l.classes) {
-      if (class_day_subject_[(static_cast<size_t>(c) * days_ + day) * subjects_ + static_cast<size_t>(l.subject)] > 0) {
-        return false;
-      }
+    for (int32_t pair : l.class_subjects) {
+      if (class_subject_day_[static_cast<size_t>(pair) * days_ + day] > 0) return false;
     }
   }
   return static_cast<double>(consecutive_length(lesson, slot)) < l.consecutive_limit;

@@ -1,6 +1,8 @@
 #include "json.hpp"
 
+#include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <vector>
 
 namespace tt::json {
@@ -33,7 +35,10 @@ struct TrackingIterator {
 };
 
 // Builds an Ordered value from SAX events; refuses duplicate members and
-// excessive nesting.
+// excessive nesting. Members are appended to an object's list directly and
+// checked against a set of its names once it has more than a few, so that an
+// object of n members takes time in proportion to n (the ordered object's own
+// lookup would scan every earlier member for each new one).
 class Builder {
  public:
   Builder(std::string_view text, const char** cursor) : text_(text), cursor_(cursor) {}
@@ -55,9 +60,7 @@ class Builder {
   bool end_array() { return close(); }
 
   bool key(std::string& k) {
-    if (stack_.back()->contains(k)) {
-      return fail("duplicate field `" + k + "` at " + position_text(text_, offset()));
-    }
+    if (!new_member(k)) return fail("duplicate field `" + k + "` at " + position_text(text_, offset()));
     key_ = std::move(k);
     return true;
   }
@@ -78,6 +81,20 @@ class Builder {
     return false;
   }
 
+  // Whether the open object has no member named k yet; from the set, once the
+  // object is past a short scan.
+  bool new_member(const std::string& k) {
+    const Ordered::object_t& members = stack_.back()->get_ref<const Ordered::object_t&>();
+    std::unordered_set<std::string>& names = names_.back();
+    if (names.empty()) {
+      if (members.size() < scanned_members) {
+        return std::none_of(members.begin(), members.end(), [&](const auto& m) { return m.first == k; });
+      }
+      for (const auto& m : members) names.insert(m.first);
+    }
+    return names.insert(k).second;
+  }
+
   // Places a value in the current container (or as the root) and returns it.
   Ordered* place(Ordered&& v) {
     if (stack_.empty()) {
@@ -89,9 +106,9 @@ class Builder {
       top.push_back(std::move(v));
       return &top.back();
     }
-    Ordered& slot = top[key_];
-    slot = std::move(v);
-    return &slot;
+    Ordered::object_t& members = top.get_ref<Ordered::object_t&>();
+    members.emplace_back(std::move(key_), std::move(v));  // key() has ruled out a repeat
+    return &members.back().second;
   }
 
   bool add(Ordered&& v) {
@@ -105,17 +122,22 @@ class Builder {
                   position_text(text_, offset()));
     }
     stack_.push_back(place(std::move(container)));
+    names_.emplace_back();
     return true;
   }
 
   bool close() {
     stack_.pop_back();
+    names_.pop_back();
     return true;
   }
 
   std::string_view text_;
   const char** cursor_;
+  static constexpr size_t scanned_members = 16;
+
   std::vector<Ordered*> stack_;  // open containers; parents never move while a child is open
+  std::vector<std::unordered_set<std::string>> names_;  // per open container; empty until needed
   std::string key_;
 };
 

@@ -12,17 +12,48 @@
 namespace tt::solve {
 namespace {
 
+// Free-start counts of queued sessions. A queued session is unplaced, so its
+// free starts depend only on its event and its length: each (event, length)
+// is counted once per scan, which keeps a scan over thousands of sessions of
+// one event cheap.
+class StartCounts {
+ public:
+  explicit StartCounts(const State& state)
+      : state_(state), scan_(state.instance().event_count(), 0), length_(scan_.size()), count_(scan_.size()) {}
+
+  void next_scan() { ++scans_; }
+
+  int of(int32_t o) {
+    const Instance& in = state_.instance();
+    const auto e = static_cast<size_t>(in.occ_event[o]);
+    if (scan_[e] != scans_ || length_[e] != in.occ_length[o]) {
+      scan_[e] = scans_;
+      length_[e] = in.occ_length[o];
+      count_[e] = state_.feasible_starts(o).count();
+    }
+    return count_[e];
+  }
+
+ private:
+  const State& state_;
+  uint64_t scans_ = 1;
+  std::vector<uint64_t> scan_;    // per event: the scan its count is from
+  std::vector<uint32_t> length_;  // per event: the length it was counted for
+  std::vector<int> count_;
+};
+
 // The queue entry that goes next: the fewest free starts, then the most
 // cells (resources × length), then a tie choice.
-size_t most_constrained(const State& state, const std::vector<int32_t>& queue, Random& rng) {
+size_t most_constrained(const State& state, const std::vector<int32_t>& queue, StartCounts& counts, Random& rng) {
   const Instance& in = state.instance();
+  counts.next_scan();
   size_t best = 0;
   int best_count = 0;
   int64_t best_weight = 0;
   uint64_t ties = 0;
   for (size_t i = 0; i < queue.size(); ++i) {
     const int32_t o = queue[i];
-    const int count = state.feasible_starts(o).count();
+    const int count = counts.of(o);
     const int64_t weight = static_cast<int64_t>(in.event_resources(in.occ_event[o]).size()) * in.occ_length[o];
     if (i == 0 || count < best_count || (count == best_count && weight > best_weight)) {
       best = i;
@@ -52,10 +83,11 @@ void Search::construct(uint64_t max_steps) {
   State::Snapshot snapshot = state_.snapshot();
   ScratchList displaced(*this);
   ScratchList chosen(*this);
+  StartCounts counts(state_);
   uint64_t& steps = stats_.construct.steps;
   while (!queue.empty() && steps < max_steps) {
     ++steps;
-    const size_t i = most_constrained(state_, queue, rng_);
+    const size_t i = most_constrained(state_, queue, counts, rng_);
     const int32_t o = queue[i];
     queue[i] = queue.back();
     queue.pop_back();

@@ -72,7 +72,10 @@ void Search::improve(uint64_t steps, uint64_t requested_history) {
 
   const uint64_t length = history_length(steps, requested_history);
   st.history_length = length;
-  std::vector<int64_t> history(length, st.start_cost);
+  // Each step reads one entry and then writes it, so entries past the step
+  // count are never read: a longer history changes nothing but the memory it
+  // would take (a requested length of 10^12 would not fit at all).
+  std::vector<int64_t> history(std::min(length, steps), st.start_cost);
   size_t k = 0;
   int64_t current = st.start_cost, best = st.start_cost;
   State::Snapshot snapshot = state_.snapshot();
@@ -103,7 +106,7 @@ void Search::improve(uint64_t steps, uint64_t requested_history) {
     }
     if (!accept) state_.undo_to(mark);
     history[k] = current;
-    k = (k + 1) % length;
+    k = (k + 1) % history.size();
   }
   st.steps = steps;
   if (current != best) state_.restore(snapshot);

@@ -194,21 +194,38 @@ PerTerm resource_metrics(const Instance& in, int32_t r, std::span<const int32_t>
   return out;
 }
 
-PerTerm event_metrics(const Instance& in, int32_t e, std::span<const int32_t> starts) {
+void EventUses::add(const EventUses& share, int64_t sign) {
+  first_periods += sign * share.first_periods;
+  last_periods += sign * share.last_periods;
+  across_lunch += sign * share.across_lunch;
+  moved += sign * share.moved;
+}
+
+EventUses session_uses(const Instance& in, int32_t o, int32_t start) {
+  const uint64_t period = in.slot_period[start];
+  const uint64_t end = period + in.occ_length[o] - 1;
+  EventUses share;
+  share.first_periods = period == 1;
+  share.last_periods = end == in.day_periods[in.slot_day[start]];
+  share.across_lunch = in.lunch && period <= *in.lunch && end > *in.lunch;
+  share.moved = in.initial_start[o] >= 0 && in.initial_start[o] != start;
+  return share;
+}
+
+PerTerm event_terms(const EventUses& uses) {
   PerTerm out;
-  int64_t first_uses = 0, last_uses = 0;
-  for (int32_t o : in.event_occurrences(e)) {
-    const int32_t s = starts[o];
-    if (s < 0) continue;
-    const uint64_t period = in.slot_period[s];
-    const uint64_t end = period + in.occ_length[o] - 1;
-    if (period == 1) ++first_uses;
-    if (end == in.day_periods[in.slot_day[s]]) ++last_uses;
-    if (in.lunch && period <= *in.lunch && end > *in.lunch) ++out[Term::across_lunch];
-    if (in.initial_start[o] >= 0 && in.initial_start[o] != s) ++out[Term::moved];
-  }
-  out[Term::edge_period] = std::max<int64_t>(0, first_uses - 1) + std::max<int64_t>(0, last_uses - 1);
+  out[Term::edge_period] = std::max<int64_t>(0, uses.first_periods - 1) + std::max<int64_t>(0, uses.last_periods - 1);
+  out[Term::across_lunch] = uses.across_lunch;
+  out[Term::moved] = uses.moved;
   return out;
+}
+
+PerTerm event_metrics(const Instance& in, int32_t e, std::span<const int32_t> starts) {
+  EventUses uses;
+  for (int32_t o : in.event_occurrences(e)) {
+    if (starts[o] >= 0) uses.add(session_uses(in, o, starts[o]), 1);
+  }
+  return event_terms(uses);
 }
 
 int64_t weighted(const PerTerm& counts, const Weights& weights) {

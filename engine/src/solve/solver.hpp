@@ -128,6 +128,25 @@ int64_t class_week_metrics(const Instance& instance, std::span<const int64_t> pr
 // occurrence or −1): the day terms of every day and the week terms.
 PerTerm resource_metrics(const Instance& instance, int32_t r, std::span<const int32_t> row);
 
+// The sums over an event's placed sessions that its terms are made of. Each
+// session adds its own share, so a search state keeps the sums as sessions
+// come and go instead of visiting every session of the event after a change.
+struct EventUses {
+  int64_t first_periods = 0;  // sessions starting in a day's first period
+  int64_t last_periods = 0;   // sessions ending in a day's last period
+  int64_t across_lunch = 0;
+  int64_t moved = 0;  // sessions away from their proposed start
+  // Adds (sign 1) or takes away (sign −1) a session's share.
+  void add(const EventUses& share, int64_t sign);
+  bool operator==(const EventUses&) const = default;
+};
+
+// The share of occurrence o placed at `start`.
+EventUses session_uses(const Instance& instance, int32_t o, int32_t start);
+
+// Counts of the event terms from an event's sums.
+PerTerm event_terms(const EventUses& uses);
+
 // Counts of the event terms of e under the given starts (−1: unplaced).
 PerTerm event_metrics(const Instance& instance, int32_t e, std::span<const int32_t> starts);
 

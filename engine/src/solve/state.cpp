@@ -22,6 +22,7 @@ State::State(const Instance& in)
       group_day_load_(static_cast<size_t>(in.group_count()) * days_, 0),
       day_load_(static_cast<size_t>(in.resource_count()) << day_shift_, 0),
       unplaced_periods_(in.required_periods),
+      event_uses_(in.event_count()),
       day_cost_(static_cast<size_t>(in.resource_count()) << day_shift_, 0),
       resource_cost_(in.resource_count(), 0),
       group_cost_(in.group_count(), 0),
@@ -94,6 +95,7 @@ void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
   starts_[o] = add ? start : -1;
   unplaced_periods_ -= load;
   assert(0 <= unplaced_periods_ && unplaced_periods_ <= in.required_periods);
+  event_uses_[e].add(session_uses(in, o, start), add ? 1 : -1);
   if (mark_dirty) dirty_events_.add(e);
 }
 

@@ -15,6 +15,8 @@
 //     and so are the per-resource-day vectors (day_load_, the day parts),
 //     with a day count rounded up to a power of two so that an index is
 //     taken apart into resource and day with a shift and a mask;
+//   - event_uses_ holds the sums an event's terms are made of, so an event's
+//     part costs the same to refresh however many sessions it has;
 //   - each cost part is cached with a dirty flag and a list of the dirty
 //     indices, so cost() recomputes exactly the parts touched since it last
 //     ran. A resource's part is split by day (the terms of its
@@ -41,6 +43,7 @@
 
 #include "solve/instance.hpp"
 #include "solve/slot_set.hpp"
+#include "solve/solver.hpp"
 
 namespace tt::solve {
 
@@ -233,7 +236,7 @@ class State {
   int64_t day_part(int32_t i, DayMemo& memo) const;
   int64_t week_part(int32_t r) const;
   int64_t group_part(int32_t g) const;
-  int64_t event_part(int32_t e) const;
+  int64_t event_part(const EventUses& uses) const;
   // Stores the day part of resource day i and a class's prefer counters.
   void refresh_day(int32_t i, DayMemo& memo);
   // The objective from the sum of the parts.
@@ -268,6 +271,8 @@ class State {
   std::vector<int64_t> group_day_load_;  // g × days + d
   std::vector<int64_t> day_load_;        // per resource day: periods a teacher teaches
   int64_t unplaced_periods_;
+
+  std::vector<EventUses> event_uses_;  // per event, kept by apply
 
   int64_t cached_cost_ = 0;  // Σ of the parts below as last computed
   // Parts: per resource day, per resource (its week terms), per group, per

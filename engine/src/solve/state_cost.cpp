@@ -107,7 +107,7 @@ int64_t State::group_part(int32_t g) const {
   return wrapping_mul(imbalance(loads, group_days_), in_->weights[Term::group_day_balance]);
 }
 
-int64_t State::event_part(int32_t e) const { return weighted(event_metrics(*in_, e, starts_), in_->weights); }
+int64_t State::event_part(const EventUses& uses) const { return weighted(event_terms(uses), in_->weights); }
 
 int64_t State::objective(int64_t parts) const {
   const Instance& in = *in_;
@@ -121,7 +121,7 @@ int64_t State::cost() {
   for (int32_t i; (i = dirty_days_.pop()) >= 0;) refresh_day(i, memo);
   for (int32_t r; (r = dirty_resources_.pop()) >= 0;) refresh(&State::resource_cost_, r, week_part(r));
   for (int32_t g; (g = dirty_groups_.pop()) >= 0;) refresh(&State::group_cost_, g, group_part(g));
-  for (int32_t e; (e = dirty_events_.pop()) >= 0;) refresh(&State::event_cost_, e, event_part(e));
+  for (int32_t e; (e = dirty_events_.pop()) >= 0;) refresh(&State::event_cost_, e, event_part(event_uses_[e]));
   if (clean_marks_.empty() || clean_marks_.back().mark != log_.size())
     clean_marks_.push_back({log_.size(), part_log_.size(), cached_cost_});
   const int64_t total = objective(cached_cost_);
@@ -174,7 +174,9 @@ int64_t State::cost_if_placed(int32_t o, int32_t start) {
     if (in.resource_group[r] >= 0) dirty_groups_.add(in.resource_group[r]);
   }
   for (int32_t g; (g = dirty_groups_.pop()) >= 0;) change(group_part(g), group_cost_[g]);
-  change(event_part(e), event_cost_[e]);
+  EventUses uses = event_uses_[e];
+  uses.add(session_uses(in, o, start), 1);
+  change(event_part(uses), event_cost_[e]);
   const int64_t total = objective(parts);
   occupy(-1, -length);
   assert(total == cost_through_log(o, start));

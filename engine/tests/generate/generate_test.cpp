@@ -26,9 +26,14 @@ void expect_sound(const StoreRecords& store, const GenerationResult& r) {
   for (const AssignmentRecord& a : store.assignments) EXPECT_LE(placed[a.id], static_cast<int64_t>(a.weekly_periods)) << a.id;
 }
 
+GenerationResult generated(const StoreRecords& store, uint32_t attempts) {
+  const Context ctx = build_context(store);
+  return generate(store, ctx, attempts);
+}
+
 GenerationResult generate_plan(const StorePlan& plan, uint32_t attempts, StoreRecords& store) {
   store = testing::read(testing::store_json(plan));
-  GenerationResult r = generate(store, attempts);
+  GenerationResult r = generated(store, attempts);
   expect_sound(store, r);
   return r;
 }
@@ -216,7 +221,7 @@ TEST(Generate, FixturesAreFullyPlacedAndSound) {
     json::Parsed parsed = json::parse(testing::fixture(name));
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const StoreRecords store = testing::read(parsed.value);
-    const GenerationResult r = generate(store, 24);
+    const GenerationResult r = generated(store, 24);
     expect_sound(store, r);
     EXPECT_EQ(r.unplaced_periods, 0);
     EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
@@ -227,7 +232,7 @@ TEST(Generate, CellsComeInSlotOrderThenLessonOrder) {
   json::Parsed parsed = json::parse(testing::fixture("small-school.json"));
   ASSERT_TRUE(parsed.ok());
   const StoreRecords store = testing::read(parsed.value);
-  const GenerationResult r = generate(store, 24);
+  const GenerationResult r = generated(store, 24);
   std::map<std::string, size_t> lesson_index;
   for (size_t i = 0; i < store.assignments.size(); ++i) lesson_index[store.assignments[i].id] = i;
   auto position = [&](const Cell& c) {

@@ -72,6 +72,22 @@ TEST(Operations, FaultsGiveTheErrorEnvelopeWithTheOperationsPrefix) {
   }
 }
 
+// 4096 slots × (classes + 1 room + 1 lesson + one class-subject pair per class):
+// 2047 classes make exactly 2^24 table cells, one more is refused.
+TEST(Operations, GenerateRefusesAStoreWhoseTablesWouldBeTooLarge) {
+  const auto store_with_classes = [](int classes) {
+    std::string ids;
+    for (int i = 0; i < classes; ++i) ids += (i == 0 ? "\"c" : ",\"c") + std::to_string(i) + "\"";
+    return R"({"settings":{"periodsPerDay":{"mon":1000,"tue":1000,"wed":1000,"thu":1000,"fri":96},)"
+           R"("generationOptions":{"balanceWeeklyLoad":false}},"teachers":[],"rooms":[{"id":"r"}],)"
+           R"("assignments":[{"id":"a","classIds":[)" + ids + R"(],"subjectId":"s","teacherIds":[],"roomId":"r",)"
+           R"("weeklyPeriods":1,"fixedSlots":[]}]})";
+  };
+  EXPECT_EQ(run_generate(store_with_classes(2047), 1).rfind(R"({"timetable":[{"assignmentId":"a")", 0), 0u);
+  EXPECT_EQ(run_generate(store_with_classes(2048), 1),
+            R"({"error":"保存データを読めません: 表が大きすぎて組めません（コマ数 4096 × クラス・教員・教室・授業の数 4098 が 16777216 を超えます）","ok":false})");
+}
+
 TEST(ResultWriter, RefusesTextThatIsNotUtf8) {
   json::Ordered good = json::Ordered::object();
   good["warnings"] = json::Ordered::array({"時間割"});

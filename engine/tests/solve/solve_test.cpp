@@ -101,6 +101,16 @@ TEST(Solve, SmallProblemIsSolvedCompletely) {
   EXPECT_EQ(r["score"]["total"], r["stats"]["improve"]["endCost"]);
 }
 
+// History entries past the step count are never read: a longer history gives
+// the same timetable, and one of 10^12 entries takes no memory for them.
+TEST(Improve, HistoryLongerThanTheStepsChangesOnlyTheReportedLength) {
+  const Ordered exact = solved(small_with(R"(300,"historyLength":300)"));
+  Ordered longer = solved(small_with(R"(300,"historyLength":1000000000000)"));
+  EXPECT_EQ(longer["stats"]["improve"]["historyLength"], 1000000000000u);
+  longer["stats"]["improve"]["historyLength"] = 300;
+  EXPECT_EQ(json::dump(longer), json::dump(exact));
+}
+
 TEST(Solve, NoImprovementStepsLeaveTheImproveCountersAtZero) {
   const Ordered r = solved(small_with("0"));
   const Ordered& improve = r["stats"]["improve"];

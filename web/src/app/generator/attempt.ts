@@ -17,7 +17,8 @@ export class Attempt {
   readonly teacherDay: Int32Array;
   readonly classDay: Int32Array;
   readonly lessonDay: Int32Array;
-  private readonly classDaySubject: Int32Array;
+  /** (class, subject) pair × day: lessons of a subject a class has on a day. */
+  private readonly classSubjectDay: Int32Array;
   /** Number of lessons per slot. */
   readonly slotLoad: Int32Array;
   readonly placed: Uint8Array;
@@ -43,7 +44,7 @@ export class Attempt {
     this.teacherDay = new Int32Array(context.teachers.size * days);
     this.classDay = new Int32Array(context.classCount * days);
     this.lessonDay = new Int32Array(lessons.length * days);
-    this.classDaySubject = new Int32Array(context.classCount * days * context.subjectCount);
+    this.classSubjectDay = new Int32Array(context.classSubjectCount * days);
     this.slotLoad = new Int32Array(slots);
     this.placed = new Uint8Array(lessons.length * slots);
     this.placedCount = new Int32Array(lessons.length);
@@ -107,7 +108,7 @@ export class Attempt {
     if (!l.roomKnown || l.teacherBlocked[slot] === 1) return false;
     if (l.avoidSameDay) {
       const day = this.dayOf(slot);
-      if (l.classes.some((c) => this.classDaySubject[this.classDaySubjectIndex(c, day, l.subject)]! > 0)) return false;
+      if (l.classSubjects.some((pair) => this.classSubjectDay[pair * this.dayCount + day]! > 0)) return false;
     }
     return this.consecutiveLength(lesson, slot) < l.consecutiveLimit;
   }
@@ -126,11 +127,11 @@ export class Attempt {
     const { classCount, roomCount } = this.context;
     const teacherCount = this.context.teachers.size;
     const day = this.dayOf(slot);
-    for (const c of l.classes) {
+    l.classes.forEach((c, i) => {
       this.slotClass[slot * classCount + c]! += delta;
       this.classDay[c * this.dayCount + day]! += delta;
-      this.classDaySubject[this.classDaySubjectIndex(c, day, l.subject)]! += delta;
-    }
+      this.classSubjectDay[l.classSubjects[i]! * this.dayCount + day]! += delta;
+    });
     for (const t of l.teachers) {
       this.slotTeacher[slot * teacherCount + t]! += delta;
       this.teacherDay[t * this.dayCount + day]! += delta;
@@ -154,10 +155,6 @@ export class Attempt {
 
   lesson(lesson: number): Lesson {
     return this.context.lessons[lesson]!;
-  }
-
-  private classDaySubjectIndex(c: number, day: number, subject: number): number {
-    return (c * this.dayCount + day) * this.context.subjectCount + subject;
   }
 }
 

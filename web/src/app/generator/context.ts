@@ -13,6 +13,8 @@ export interface Lesson {
   readonly id: string;
   readonly idHash: Hash;
   readonly classes: readonly number[];
+  /** Per class: its (class, subject) pair index. */
+  readonly classSubjects: readonly number[];
   readonly teachers: readonly number[];
   readonly room: number;
   readonly subject: number;
@@ -38,7 +40,11 @@ export interface Context {
   readonly classCount: number;
   readonly teachers: Interner;
   readonly roomCount: number;
-  readonly subjectCount: number;
+  /**
+   * The (class, subject) pairs that lessons have: the same-day rule counts per pair
+   * and day, so tables need no row for pairs no lesson has.
+   */
+  readonly classSubjectCount: number;
   /** Per teacher index. */
   readonly teacherLessons: readonly (readonly number[])[];
   readonly teacherDailyAverage: readonly number[];
@@ -48,13 +54,36 @@ export interface Context {
   readonly balanceWeeklyLoad: boolean;
 }
 
-export function buildContext(store: StoreRecords): Context {
+/**
+ * The generator takes on a store only while slots × (classes + teachers + rooms +
+ * lessons + class-subject pairs) stays within this many: no table of the context or
+ * of an attempt is larger, so a store that would need gigabytes is refused before
+ * they are allocated. A school needs well under a million.
+ */
+export const MAX_TABLE_CELLS = 2 ** 24;
+
+/** A store beyond MAX_TABLE_CELLS: the refusal instead of a context. */
+export interface TooLarge {
+  readonly tooLarge: string;
+}
+
+export function buildContext(store: StoreRecords): Context | TooLarge {
   const { records, duplicateIds } = withoutDuplicateIds(store.assignments);
   const week = buildWeek(store.periodsPerDay, records.flatMap((record) => record.fixedSlots));
+  const rows = tableRows(records);
+  if (week.slots.length * rows > MAX_TABLE_CELLS) {
+    return {
+      tooLarge: `表が大きすぎて組めません（コマ数 ${week.slots.length} × クラス・教員・教室・授業の数 ${rows} が ${MAX_TABLE_CELLS} を超えます）`,
+    };
+  }
   const interners = { classes: new Interner(), teachers: new Interner(), rooms: new Interner(), subjects: new Interner() };
   const table = teacherTable(store.teachers);
   const roomIds = new Set(store.roomIds);
-  const lessons = records.map((record) => readLesson(record, week, interners, table, roomIds));
+  const classSubjects = new Interner();
+  const lessons = records.map((record) => {
+    const lesson = readLesson(record, week, interners, table, roomIds);
+    return { ...lesson, classSubjects: lesson.classes.map((c) => classSubjects.get(`${c}|${lesson.subject}`)) };
+  });
 
   const teacherLoad = new Array<number>(interners.teachers.size).fill(0);
   const teacherLessons: number[][] = Array.from({ length: interners.teachers.size }, () => []);
@@ -79,13 +108,30 @@ export function buildContext(store: StoreRecords): Context {
     classCount: interners.classes.size,
     teachers: interners.teachers,
     roomCount: interners.rooms.size,
-    subjectCount: interners.subjects.size,
+    classSubjectCount: classSubjects.size,
     teacherLessons,
     teacherDailyAverage: teacherLoad.map((load) => load / activeDayCount),
     storeTeachers: store.teachers.map((teacher) => interners.teachers.find(teacher.id) ?? NONE),
     baseOrder,
     balanceWeeklyLoad: store.balanceWeeklyLoad,
   };
+}
+
+/** Classes, teachers, rooms, lessons and (class, subject) pairs: the rows of the tables. */
+function tableRows(records: readonly AssignmentRecord[]): number {
+  const classes = new Set<string>();
+  const teachers = new Set<string>();
+  const rooms = new Set<string>();
+  const pairs = new Set<string>();
+  for (const record of records) {
+    for (const id of record.classIds) {
+      classes.add(id);
+      pairs.add(`${id}|${record.subjectId}`);
+    }
+    for (const id of record.teacherIds) teachers.add(id);
+    rooms.add(record.roomId);
+  }
+  return classes.size + teachers.size + rooms.size + records.length + pairs.size;
 }
 
 /**

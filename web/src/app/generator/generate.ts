@@ -31,11 +31,12 @@ export interface ErrorEnvelope {
 export function generate(store: unknown, attempts: number = DEFAULT_ATTEMPTS): GenerationResult | ErrorEnvelope {
   const records = readStore(store, "$");
   if (!records.ok) return { error: `保存データを読めません: ${records.error}`, ok: false };
-  return generateFromRecords(records.value, attempts);
+  const context = buildContext(records.value);
+  if ("tooLarge" in context) return { error: `保存データを読めません: ${context.tooLarge}`, ok: false };
+  return generateFromContext(records.value, context, attempts);
 }
 
-function generateFromRecords(store: StoreRecords, attempts: number): GenerationResult {
-  const context = buildContext(store);
+function generateFromContext(store: StoreRecords, context: Context, attempts: number): GenerationResult {
   const count = Math.max(1, attempts);
   let best = runAttempt(context, 0);
   let attemptsRun = 1;

@@ -1,7 +1,9 @@
-// Writes the exchange document of a store. Writing checks nothing of its own: records
-// that the neutral form cannot express (cells of missing assignments, slots outside the
-// week, references to missing records) are left out, and anything else is written as
-// it is, so that reading reports it.
+// Writes the exchange document of a store. Its neutral part always reads back without
+// errors, whatever the store holds: what the neutral form cannot express (cells of
+// missing assignments, slots outside the week, references to missing records, a second
+// record with an id already written, an id that is not text) is left out, and a name or
+// label that is not text is written empty. The store copy beside it keeps everything as
+// it is, so a store repaired by nothing still comes back whole.
 
 import { roomIdsOf } from "../assignment";
 import { DAY_KEYS, DAY_LABELS, slotKey, type DayKey } from "../days";
@@ -29,21 +31,48 @@ export function writeExchangeDocument(
   otherExtensions: Record<string, unknown> = {},
 ): ExchangeDocument {
   const week = activeWeek(store);
+  const records = {
+    teachers: neutralRecords(store.teachers, ({ id, name }) => ({ id, name: text(name) })),
+    classes: neutralRecords(store.classes, ({ id, grade, classNum, label }) => ({
+      id,
+      grade: Number.isInteger(grade) ? grade : null,
+      code: String(classNum),
+      label: text(label),
+    })),
+    rooms: neutralRecords(store.rooms, ({ id, name }) => ({ id, name: text(name) })),
+    subjects: neutralRecords(store.subjects, subjectRecord),
+  };
   return {
     format: EXCHANGE_FORMAT,
     version: EXCHANGE_VERSION,
-    name: store.settings.schoolName,
+    name: text(store.settings.schoolName),
     exportedAt: moment.toISOString(),
     exportedBy: OWN_EXPORTER,
     days: week.days,
-    teachers: store.teachers.map(({ id, name }) => ({ id, name })),
-    classes: store.classes.map(({ id, grade, classNum, label }) => ({ id, grade: grade ?? null, code: String(classNum), label })),
-    rooms: store.rooms.map(({ id, name }) => ({ id, name })),
-    subjects: store.subjects.map(subjectRecord),
-    lessons: lessonRecords(store, week),
-    blocks: blockRecords(store, week),
+    ...records,
+    lessons: lessonRecords(store, week, records),
+    blocks: blockRecords(store, week, records.teachers),
     extensions: { [OWN_EXPORTER]: { store: storeMembers(store) }, ...otherExtensionsOf(otherExtensions) },
   };
+}
+
+const text = (value: unknown): string => (typeof value === "string" ? value : "");
+
+/** One neutral record per text id, from the first store record with that id. */
+function neutralRecords<T extends { id: string }, R>(list: readonly T[], write: (record: T) => R): R[] {
+  const written = new Set<string>();
+  return list.flatMap((record) => {
+    if (typeof record.id !== "string" || written.has(record.id)) return [];
+    written.add(record.id);
+    return [write(record)];
+  });
+}
+
+interface WrittenRecords {
+  teachers: readonly { id: string }[];
+  classes: readonly { id: string }[];
+  rooms: readonly { id: string }[];
+  subjects: readonly { id: string }[];
 }
 
 interface ActiveWeek {
@@ -56,7 +85,7 @@ function activeWeek(store: Store): ActiveWeek {
   const counts = new Map<string, number>();
   for (const day of DAY_KEYS) {
     const periods = store.settings.periodsPerDay[day];
-    if (typeof periods === "number" && periods >= 1) counts.set(day, periods);
+    if (typeof periods === "number" && periods >= 1) counts.set(day, Math.floor(periods));
   }
   return {
     days: [...counts].map(([id, periods]) => ({ id, label: DAY_LABELS[id as DayKey], periods })),
@@ -70,13 +99,13 @@ function activeWeek(store: Store): ActiveWeek {
 }
 
 function subjectRecord({ id, name, shortName, category }: Store["subjects"][number]): ExchangeSubject {
-  const record: ExchangeSubject = { id, name };
+  const record: ExchangeSubject = { id, name: text(name) };
   if (typeof shortName === "string") record.shortName = shortName;
   if (typeof category === "string") record.group = category;
   return record;
 }
 
-function lessonRecords(store: Store, week: ActiveWeek): ExchangeLesson[] {
+function lessonRecords(store: Store, week: ActiveWeek, written: WrittenRecords): ExchangeLesson[] {
   const assignments = new Map(store.assignments.map((assignment) => [assignment.id, assignment]));
   const placed = store.timetable.flatMap(({ assignmentId, slot }) => {
     const assignment = assignments.get(assignmentId);
@@ -89,7 +118,7 @@ function lessonRecords(store: Store, week: ActiveWeek): ExchangeLesson[] {
     const key = linkKey(cell);
     if (key !== null) sharing.set(key, (sharing.get(key) ?? 0) + 1);
   }
-  const existing = referenceFilters(store);
+  const existing = referenceFilters(written);
   return placed.map((cell, index) => {
     const { assignment, slot } = cell;
     const key = linkKey(cell);
@@ -106,8 +135,8 @@ function lessonRecords(store: Store, week: ActiveWeek): ExchangeLesson[] {
   });
 }
 
-/** For each kind of record: the ids of a list that name existing records, each once. */
-function referenceFilters(store: Store) {
+/** For each kind of record: the ids of a list that name written records, each once. */
+function referenceFilters(written: WrittenRecords) {
   const filterBy = (records: readonly { id: string }[]) => {
     const ids = new Set<unknown>(records.map((record) => record.id));
     return (list: unknown): string[] => [
@@ -115,15 +144,17 @@ function referenceFilters(store: Store) {
     ];
   };
   return {
-    subjects: new Set(store.subjects.map((subject) => subject.id)),
-    teachers: filterBy(store.teachers),
-    classes: filterBy(store.classes),
-    rooms: filterBy(store.rooms),
+    subjects: new Set<unknown>(written.subjects.map((subject) => subject.id)),
+    teachers: filterBy(written.teachers),
+    classes: filterBy(written.classes),
+    rooms: filterBy(written.rooms),
   };
 }
 
-function blockRecords(store: Store, week: ActiveWeek): ExchangeBlock[] {
+function blockRecords(store: Store, week: ActiveWeek, written: WrittenRecords["teachers"]): ExchangeBlock[] {
+  const teacherIds = new Set(written.map((teacher) => teacher.id));
   return store.teachers.flatMap((teacher) => {
+    if (!teacherIds.has(teacher.id)) return [];
     const written = new Set<string>();
     const slots: TimeSlot[] = Array.isArray(teacher.unavailableSlots) ? teacher.unavailableSlots : [];
     return slots.flatMap(({ day, period }) => {

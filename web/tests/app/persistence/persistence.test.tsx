@@ -2,7 +2,7 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { SAVE_ERROR_MESSAGE, SAVED_COPY_KEY, type KeyValueStorage } from "../../../src/app/persistence/savedCopy";
+import { SAVE_ERROR_MESSAGE, SAVED_COPY_KEY } from "../../../src/app/persistence/savedCopy";
 import { connectPersistence } from "../../../src/app/persistence/persistence";
 import { PERSISTENCE, storeToPersist } from "../../../src/app/persistence/persistenceTable";
 import { SaveErrorBanner } from "../../../src/ui/shell/SaveErrorBanner";
@@ -11,29 +11,8 @@ import { AppStateProvider } from "../../../src/app/state/AppStateProvider";
 import { createInitialAppState } from "../../../src/app/state/appState";
 import { createStateContainer } from "../../../src/app/state/stateContainer";
 import { createDefaultStore } from "../../../src/model";
+import { MemoryStorage } from "../../helpers/memoryStorage";
 import { gradeClass } from "../../helpers/storeFixtures";
-
-/** Local storage in memory; `refuse` makes every write throw, as a full storage does. */
-class MemoryStorage implements KeyValueStorage {
-  readonly texts = new Map<string, string>();
-  refuse = false;
-  readonly setItem = vi.fn((key: string, value: string) => {
-    if (this.refuse) throw new DOMException("quota exceeded", "QuotaExceededError");
-    this.texts.set(key, value);
-  });
-
-  constructor(stored?: string) {
-    if (stored !== undefined) this.texts.set(SAVED_COPY_KEY, stored);
-  }
-
-  getItem(key: string): string | null {
-    return this.texts.get(key) ?? null;
-  }
-
-  stored(): Record<string, unknown> {
-    return JSON.parse(this.texts.get(SAVED_COPY_KEY)!) as Record<string, unknown>;
-  }
-}
 
 function connected(storage: MemoryStorage) {
   const container = createStateContainer();

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { createDefaultStore, type Store } from "../../../src/model";
-import { writeExchangeDocument, type ExchangeLesson } from "../../../src/model/exchange";
+import { validateExchangeText, writeExchangeDocument, type ExchangeLesson } from "../../../src/model/exchange";
 import { sampleSchool } from "../../helpers/sampleSchool";
 
 const MOMENT = new Date("2026-04-01T09:30:00.000Z");
@@ -135,5 +135,30 @@ describe("writeExchangeDocument", () => {
     const store = createDefaultStore();
     store.subjects = [{ id: "s", name: "自習" } as Store["subjects"][number]];
     expect(writeExchangeDocument(store, MOMENT).subjects).toEqual([{ id: "s", name: "自習" }]);
+  });
+
+  // Such records come only from damaged data: a stored text or an imported store copy
+  // changed at a byte. The file must still read back, or the backup would be lost.
+  it("writes a neutral part that reads back whatever records the store holds", () => {
+    const store = sampleSchool();
+    const records = (list: unknown[]) => list as Record<string, unknown>[];
+    const [teachers, classes, subjects] = [records(store.teachers), records(store.classes), records(store.subjects)];
+    delete teachers[0]!.name;
+    teachers.push({ ...teachers[1]!, name: "同じ id" }, { id: 7, name: "数の id" });
+    classes[0]!.grade = "1";
+    classes[1]!.label = null;
+    subjects[0]!.name = 12;
+    Object.assign(store.settings, { schoolName: undefined });
+    Object.assign(store.settings.periodsPerDay, { fri: 5.5 });
+    const written = writeExchangeDocument(store, MOMENT);
+    expect(validateExchangeText(JSON.stringify(written))).toMatchObject({ ok: true });
+    expect(written).toMatchObject({ name: "", teachers: expect.arrayContaining([{ id: "teacher-sato", name: "" }]) });
+    expect(written.teachers).toHaveLength(store.teachers.length - 2);
+    expect(written.classes.slice(0, 2)).toEqual([
+      { id: "class-1-1", grade: null, code: "1", label: "1-1" },
+      { id: "class-1-2", grade: 1, code: "2", label: "" },
+    ]);
+    expect(written.days.find((day) => day.id === "fri")).toEqual({ id: "fri", label: "金", periods: 5 });
+    expect((written.extensions.solnea as { store: Store }).store).toEqual(store);
   });
 });
