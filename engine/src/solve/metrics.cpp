@@ -194,24 +194,6 @@ PerTerm resource_metrics(const Instance& in, int32_t r, std::span<const int32_t>
   return out;
 }
 
-void EventUses::add(const EventUses& share, int64_t sign) {
-  first_periods += sign * share.first_periods;
-  last_periods += sign * share.last_periods;
-  across_lunch += sign * share.across_lunch;
-  moved += sign * share.moved;
-}
-
-EventUses session_uses(const Instance& in, int32_t o, int32_t start) {
-  const uint64_t period = in.slot_period[start];
-  const uint64_t end = period + in.occ_length[o] - 1;
-  EventUses share;
-  share.first_periods = period == 1;
-  share.last_periods = end == in.day_periods[in.slot_day[start]];
-  share.across_lunch = in.lunch && period <= *in.lunch && end > *in.lunch;
-  share.moved = in.initial_start[o] >= 0 && in.initial_start[o] != start;
-  return share;
-}
-
 PerTerm event_terms(const EventUses& uses) {
   PerTerm out;
   out[Term::edge_period] = std::max<int64_t>(0, uses.first_periods - 1) + std::max<int64_t>(0, uses.last_periods - 1);

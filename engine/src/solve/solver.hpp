@@ -137,12 +137,27 @@ struct EventUses {
   int64_t across_lunch = 0;
   int64_t moved = 0;  // sessions away from their proposed start
   // Adds (sign 1) or takes away (sign −1) a session's share.
-  void add(const EventUses& share, int64_t sign);
+  void add(const EventUses& share, int64_t sign) {
+    first_periods += sign * share.first_periods;
+    last_periods += sign * share.last_periods;
+    across_lunch += sign * share.across_lunch;
+    moved += sign * share.moved;
+  }
   bool operator==(const EventUses&) const = default;
 };
 
-// The share of occurrence o placed at `start`.
-EventUses session_uses(const Instance& instance, int32_t o, int32_t start);
+// The share of occurrence o placed at `start` (inline: every change of the
+// search state takes it).
+inline EventUses session_uses(const Instance& in, int32_t o, int32_t start) {
+  const uint64_t period = in.slot_period[start];
+  const uint64_t end = period + in.occ_length[o] - 1;
+  EventUses share;
+  share.first_periods = period == 1;
+  share.last_periods = end == in.day_periods[in.slot_day[start]];
+  share.across_lunch = in.lunch && period <= *in.lunch && end > *in.lunch;
+  share.moved = in.initial_start[o] >= 0 && in.initial_start[o] != start;
+  return share;
+}
 
 // Counts of the event terms from an event's sums.
 PerTerm event_terms(const EventUses& uses);
