@@ -5,58 +5,90 @@
 // of an occupant rising with every eviction it has suffered (so the phase
 // does not cycle over the same few sessions); the evicted ones go back to the
 // end of the queue. The fewest unplaced periods seen are kept.
+#include <algorithm>
 #include <cassert>
+#include <utility>
+#include <vector>
 
 #include "solve/search.hpp"
 
 namespace tt::solve {
 namespace {
 
-// Free-start counts of queued sessions. A queued session is unplaced, so its
-// free starts depend only on its event and its length: each (event, length)
-// is counted once per scan, which keeps a scan over thousands of sessions of
-// one event cheap.
-class StartCounts {
+// What the choice of the next session compares, per queued session. A queued
+// session is unplaced, so its free starts depend only on its event and its
+// length: the sessions are sorted into kinds, one per (event, length), and
+// each kind's free starts are counted once per scan, which keeps a scan over
+// thousands of sessions of one event cheap. Two sessions of one kind compare
+// equal, so a session of the best one's kind is a tie at once.
+class QueueKeys {
  public:
-  explicit StartCounts(const State& state)
-      : state_(state), scan_(state.instance().event_count(), 0), length_(scan_.size()), count_(scan_.size()) {}
+  explicit QueueKeys(const State& state) : state_(state) {
+    const Instance& in = state.instance();
+    kind_.resize(static_cast<size_t>(in.occurrence_count()));
+    weight_.resize(kind_.size());
+    std::vector<std::pair<uint32_t, int32_t>> lengths;  // of the event: (length, kind)
+    for (int32_t e = 0; e < in.event_count(); ++e) {
+      lengths.clear();
+      const auto resources = static_cast<int64_t>(in.event_resources(e).size());
+      for (int32_t o : in.event_occurrences(e)) {
+        const uint32_t length = in.occ_length[o];
+        auto it = std::find_if(lengths.begin(), lengths.end(), [length](const auto& l) { return l.first == length; });
+        if (it == lengths.end()) {
+          lengths.emplace_back(length, static_cast<int32_t>(witness_.size()));
+          witness_.push_back(o);
+          it = lengths.end() - 1;
+        }
+        kind_[o] = it->second;
+        weight_[o] = resources * length;
+      }
+    }
+    scan_.assign(witness_.size(), 0);
+    count_.assign(witness_.size(), 0);
+  }
 
   void next_scan() { ++scans_; }
-
-  int of(int32_t o) {
-    const Instance& in = state_.instance();
-    const auto e = static_cast<size_t>(in.occ_event[o]);
-    if (scan_[e] != scans_ || length_[e] != in.occ_length[o]) {
-      scan_[e] = scans_;
-      length_[e] = in.occ_length[o];
-      count_[e] = state_.feasible_starts(o).count();
+  int32_t kind(int32_t o) const { return kind_[o]; }
+  int64_t weight(int32_t o) const { return weight_[o]; }
+  int count(int32_t kind) {
+    if (scan_[kind] != scans_) {
+      scan_[kind] = scans_;
+      count_[kind] = state_.feasible_starts(witness_[kind]).count();
     }
-    return count_[e];
+    return count_[kind];
   }
 
  private:
   const State& state_;
   uint64_t scans_ = 1;
-  std::vector<uint64_t> scan_;    // per event: the scan its count is from
-  std::vector<uint32_t> length_;  // per event: the length it was counted for
+  std::vector<int32_t> kind_;     // per occurrence
+  std::vector<int64_t> weight_;   // per occurrence: resources × length
+  std::vector<int32_t> witness_;  // per kind: one of its occurrences
+  std::vector<uint64_t> scan_;    // per kind: the scan its count is from
   std::vector<int> count_;
 };
 
 // The queue entry that goes next: the fewest free starts, then the most
 // cells (resources × length), then a tie choice.
-size_t most_constrained(const State& state, const std::vector<int32_t>& queue, StartCounts& counts, Random& rng) {
-  const Instance& in = state.instance();
-  counts.next_scan();
+size_t most_constrained(const std::vector<int32_t>& queue, QueueKeys& keys, Random& rng) {
+  keys.next_scan();
   size_t best = 0;
-  int best_count = 0;
-  int64_t best_weight = 0;
-  uint64_t ties = 0;
-  for (size_t i = 0; i < queue.size(); ++i) {
+  int32_t best_kind = keys.kind(queue[0]);
+  int best_count = keys.count(best_kind);
+  int64_t best_weight = keys.weight(queue[0]);
+  uint64_t ties = 1;
+  for (size_t i = 1; i < queue.size(); ++i) {
     const int32_t o = queue[i];
-    const int count = counts.of(o);
-    const int64_t weight = static_cast<int64_t>(in.event_resources(in.occ_event[o]).size()) * in.occ_length[o];
-    if (i == 0 || count < best_count || (count == best_count && weight > best_weight)) {
+    const int32_t kind = keys.kind(o);
+    if (kind == best_kind) {
+      if (rng.take_tie(++ties)) best = i;
+      continue;
+    }
+    const int count = keys.count(kind);
+    const int64_t weight = keys.weight(o);
+    if (count < best_count || (count == best_count && weight > best_weight)) {
       best = i;
+      best_kind = kind;
       best_count = count;
       best_weight = weight;
       ties = 1;
@@ -83,11 +115,11 @@ void Search::construct(uint64_t max_steps) {
   State::Snapshot snapshot = state_.snapshot();
   ScratchList displaced(*this);
   ScratchList chosen(*this);
-  StartCounts counts(state_);
+  QueueKeys keys(state_);
   uint64_t& steps = stats_.construct.steps;
   while (!queue.empty() && steps < max_steps) {
     ++steps;
-    const size_t i = most_constrained(state_, queue, counts, rng_);
+    const size_t i = most_constrained(queue, keys, rng_);
     const int32_t o = queue[i];
     queue[i] = queue.back();
     queue.pop_back();
