@@ -62,9 +62,8 @@ void State::apply(int32_t o, int32_t start, bool add, bool mark_dirty) {
   // of the classes and the loads and marks of the teachers.
   const SlotSet covered = SlotSet::range(start, length);
   const int32_t occupant = add ? o : -1;
-  int32_t* const cells = cells_.data() + start;
   for (int32_t r : in.event_resources(e)) {
-    int32_t* const taken = cells + static_cast<size_t>(r) * slots_;
+    int32_t* const taken = cells_.data() + index(r, start);
     // Taken cells were free and available; freed cells were o's.
     assert(add ? (free_[r] & covered) == covered
                : std::all_of(taken, taken + length, [o](int32_t x) { return x == o; }));
