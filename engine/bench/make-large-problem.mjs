@@ -8,20 +8,10 @@
 //   node engine/bench/make-large-problem.mjs [SEED] > engine/bench/data/large-problem.json
 import process from 'node:process';
 
-// mulberry32: a small seeded generator, so the file is the same on every run.
-function generator(seed) {
-  let a = seed >>> 0;
-  return (n) => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
-  };
-}
+import { seededRandom } from './seeded-random.mjs';
 
 const seed = Number(process.argv[2] ?? 20260401);
-const random = generator(seed);
+const random = seededRandom(seed);
 const days = ['mon', 'tue', 'wed', 'thu', 'fri'];
 const periods = 7;
 const grades = 3;

@@ -16,20 +16,10 @@
 //   node engine/bench/make-split-problem.mjs [SEED] > engine/bench/data/split-problem.json
 import process from 'node:process';
 
-// mulberry32: a small seeded generator, so the file is the same on every run.
-function generator(seed) {
-  let a = seed >>> 0;
-  return (n) => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
-  };
-}
+import { seededRandom } from './seeded-random.mjs';
 
 const seed = Number(process.argv[2] ?? 20260424);
-const random = generator(seed);
+const random = seededRandom(seed);
 const days = [
   { id: 'mon', periods: 10 },
   { id: 'tue', periods: 9 },
