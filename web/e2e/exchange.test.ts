@@ -35,12 +35,14 @@ async function chooseFile(page: Page, path: string, by: "button" | "keyboard" = 
   // The browser's own control ("Choose File") is out of sight; the Japanese button opens it.
   const field = dialog.getByLabel("読み込むファイル");
   expect(await field.boundingBox()).toMatchObject({ width: 1, height: 1 });
+  // The browser hands file choosers to the test only once a listener is in place, and a
+  // key press reaches it at once (a click first makes round trips of its own), so the
+  // listener starts before anything else here.
+  const chosen = page.waitForEvent("filechooser");
   // The dialog takes the focus once drawn; a key pressed before that goes to the menu's button.
   if (by === "keyboard") await expect.poll(() => field.evaluate((input) => input === document.activeElement), patiently).toBe(true);
-  const [chooser] = await Promise.all([
-    page.waitForEvent("filechooser"),
-    by === "button" ? dialog.getByText("ファイルを選ぶ…").click() : page.keyboard.press("Space"),
-  ]);
+  await (by === "button" ? dialog.getByText("ファイルを選ぶ…").click() : page.keyboard.press("Space"));
+  const chooser = await chosen;
   await chooser.setFiles(path);
   await dialog.getByText(/^(読み込む内容|エラー: .*)$/).waitFor(patiently);
   return dialog;
